@@ -1,0 +1,2 @@
+// Both programs: velmaran (fullscreen) and velmaran-windowed.
+int main() { return 0; }

@@ -1,0 +1,86 @@
+#pragma once
+// The headless backend's controls, for tests and tools: a virtual clock, a
+// scripted input queue, a hook at every Flip, the frame buffer and the log of
+// sounds. The game never includes this file.
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat::headless {
+
+// Initialises the layer on the headless backend (once) and resets it.
+void InitHeadless();
+// A fresh start for one test: clock at 0, no scripted input, input state and
+// sound log cleared, timers stopped, no flip hook, frame count 0, random seed
+// back to its default, display closed, drawing state white and opaque.
+void Reset();
+
+std::int64_t Now();
+void AdvanceTime(std::int64_t ms);
+// Flips since Reset().
+int FrameNumber();
+
+// When a scripted action happens: at a virtual time, at a frame number (once
+// that many flips have been made) or at once (the next Poll).
+struct When {
+    std::int64_t time = -1;
+    int frame = -1;
+    static When Immediately() { return {}; }
+    static When AtTime(std::int64_t t) { return {t, -1}; }
+    static When AtFrame(int f) { return {-1, f}; }
+};
+
+void MovePointer(int x, int y, When when = {});
+void MouseButton(bool down, When when = {});
+// Moves the pointer, then presses and releases the left button.
+void Click(int x, int y, When when = {});
+void KeyDown(int key, When when = {});
+void KeyUp(int key, When when = {});
+// Key down, then up.
+void TapKey(int key, When when = {});
+void TypeChar(int c, When when = {});
+void TypeText(const std::string& text, When when = {});
+void CloseWindow(When when = {});
+// Scripted actions not yet delivered.
+int PendingInput();
+
+// Called at the end of every Flip (after the frame is complete and the clock
+// has advanced), with the frame number.
+void OnFlip(std::function<void(int frame)> hook);
+
+// Safety net for screen tests: past this virtual time or frame count, Flip,
+// Delay and WaitForEvent throw Stuck. WaitForEvent also throws when nothing
+// could ever arrive.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+void SetLimits(std::int64_t maxTimeMs, int maxFrames);
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+Rgba Pixel(int x, int y);
+bool SaveFrame(const std::string& pngPath);
+
+struct SoundEvent {
+    enum Action { Play, Pause };
+    std::int64_t time;
+    std::string sound;  // the embedded name or path it was loaded from
+    int channel;        // index in allocation order, -1 for a fresh channel
+    Action action;
+};
+const std::vector<SoundEvent>& SoundLog();
+void ClearSoundLog();
+int ChannelIndex(const ChannelPtr& channel);
+
+// Counters for benchmarks: images decoded and fonts loaded since Reset().
+int ImagesDecoded();
+int FontsLoaded();
+
+}  // namespace plat::headless
