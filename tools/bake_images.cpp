@@ -78,7 +78,7 @@ std::vector<Job> buildJobs() {
   // Colour sets: one template per kind, the colour filled in here.
   for (const char* c : kPlayerColours) {
     std::string s = c;
-    add(s + "Land.png", 16, 16, Format::Rgb, one("colour/land.svg"), 0.05, 11, s);
+    add(s + "Land.png", 16, 16, Format::Rgb, one("colour/land.svg"), 0.04, 11, s);
     add(s + "Player.png", 28, 28, Format::Rgba, one("colour/player.svg"), 0, 0, s);
     add(s + "Square.png", 115, 45, Format::Rgba, one("colour/square.svg"), 0.02, 23, s);
     add(s + "LongSquare.png", 230, 45, Format::Rgba, one("colour/long_square.svg"), 0.02, 29, s);
@@ -110,7 +110,7 @@ std::vector<Job> buildJobs() {
   // Map tiles and edges. Every shore and border piece is drawn once, for the
   // bottom or bottom-right case, and mirrored into the others.
   add("water.png", 16, 16, Format::Rgb, one("board/water.svg"), 0.025, 41);
-  add("land.png", 16, 16, Format::Rgb, one("colour/land.svg"), 0.05, 11, "unowned");
+  add("land.png", 16, 16, Format::Rgb, one("colour/land.svg"), 0.04, 11, "unowned");
   add("highlight.png", 32, 16, Format::Rgba, one("board/highlight.svg"));
   add("boatHighlight.png", 16, 16, Format::Rgba,
       {Layer{"board/boat_glow.svg"}, Layer{"icons/boat.svg"}});
@@ -148,7 +148,7 @@ std::vector<Job> buildJobs() {
   add("numberHighlight.png", 30, 45, Format::Rgba, one("screens/number_highlight.svg"));
   add("yesNoHighlight.png", 51, 45, Format::Rgba, one("screens/yes_no_highlight.svg"));
   add("lvlHighlight.png", 70, 45, Format::Rgba, one("screens/level_highlight.svg"));
-  add("aboutBackground.png", 481, 510, Format::Rgba, one("screens/about_page.svg"), 0.03, 73);
+  add("aboutBackground.png", 481, 510, Format::Rgba, one("screens/about_page.svg"));
   add("mapSelection.jpg", 800, 600, Format::Jpeg, one("screens/map_selection.svg"), 0.03, 79);
 
   // Main menu.
@@ -460,9 +460,15 @@ void contactSheet(const std::vector<Image>& images, const Library& lib, const st
     return std::pair<double, double>(im.w + 8 + (k > 1 ? im.w * k : 0) + 10,
                                      std::max(im.h * (k > 1 ? k : 1), im.h) + 24.0);
   };
+  cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* pcr = cairo_create(probe);
+  cairo_select_font_face(pcr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(pcr, 11);
   for (const Image& im : images) {
     auto [cw, ch] = cellSize(im);
-    cw = std::max(cw, 120.0);
+    cairo_text_extents_t ext;
+    cairo_text_extents(pcr, (im.name + " 000x000 (no alpha)").c_str(), &ext);
+    cw = std::max(cw, ext.x_advance + 4);
     if (x + cw > sheetW) {
       x = 10;
       y += rowH + 8;
@@ -472,6 +478,8 @@ void contactSheet(const std::vector<Image>& images, const Library& lib, const st
     x += cw + 8;
     rowH = std::max(rowH, ch);
   }
+  cairo_destroy(pcr);
+  cairo_surface_destroy(probe);
   const int sheetH = static_cast<int>(y + rowH + 10);
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, sheetH);
   cairo_t* cr = cairo_create(sheet);
