@@ -468,19 +468,18 @@ double polyBlep(double t, double dt) {
 }
 
 // sin(2 pi p) from a table: the oscillators spend most of the bake here.
-double sine01(double p) {
-    constexpr int kSize = 8192;
-    static const std::vector<double> table = [] {
-        std::vector<double> t(kSize + 1);
-        for (int i = 0; i <= kSize; ++i) t[i] = std::sin(2 * kPi * i / kSize);
-        return t;
-    }();
+constexpr int kSineSize = 8192;
+const std::vector<double> kSineTable = [] {
+    std::vector<double> t(kSineSize + 1);
+    for (int i = 0; i <= kSineSize; ++i) t[i] = std::sin(2 * kPi * i / kSineSize);
+    return t;
+}();
+
+inline double sine01(double p) {
     p -= std::floor(p);
-    double x = p * kSize;
-    int i = static_cast<int>(x);
-    if (i >= kSize) i = kSize - 1;
-    double f = x - i;
-    return table[i] + (table[i + 1] - table[i]) * f;
+    double x = p * kSineSize;
+    int i = std::min(static_cast<int>(x), kSineSize - 1);
+    return kSineTable[i] + (kSineTable[i + 1] - kSineTable[i]) * (x - i);
 }
 
 struct Envelope {
@@ -732,18 +731,25 @@ void renderDrum(const Instrument& ins, double freq, double vel, double rate, Rng
         const double amps[] = {1.0, 0.5, 0.25, 0.2, 0.1};
         f1.set(timp ? 900 : 1400, 0.7, rate);
         double ph[5] = {0, 0, 0, 0, 0};
+        double level[5], fall[5];  // the upper partials die away faster
+        for (int k = 0; k < 5; ++k) {
+            level[k] = amps[k];
+            fall[k] = std::exp(-(1.0 + k * 2.5) / (decay * rate));
+        }
+        int count = timp ? 5 : 2;
         for (size_t i = 0; i < n; ++i) {
             double t = i / rate;
             double glide = 1.0 + (timp ? 0.04 : 0.35) * std::exp(-t / (timp ? 0.08 : 0.04));
             double x = 0;
-            int count = timp ? 5 : 2;
             for (int k = 0; k < count; ++k) {
                 ph[k] += freq * partials[k] * glide / rate;
                 ph[k] -= std::floor(ph[k]);
-                x += amps[k] * sine01(ph[k]) * std::exp(-t * k * 2.5 / decay);
+                x += level[k] * sine01(ph[k]);
+                level[k] *= fall[k];
             }
-            double thump = f1.run(rng.bi()) * std::exp(-t / 0.02) * (0.8 + tone);
-            out[i] += static_cast<float>((x * 0.8 + thump) * std::exp(-t / decay));
+            while (count > 1 && level[count - 1] < 1e-5) --count;
+            double thump = t < 0.2 ? f1.run(rng.bi()) * std::exp(-t / 0.02) * (0.8 + tone) * std::exp(-t / decay) : 0.0;
+            out[i] += static_cast<float>(x * 0.8 + thump);
         }
     } else if (type == "clap") {
         f1.set(1100 + 800 * tone, 1.6, rate);
