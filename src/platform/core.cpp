@@ -1,0 +1,78 @@
+// Initialisation, time and the end of the program.
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/internal.h"
+
+namespace plat {
+namespace detail {
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool headlessMode() { return S().backend == Backend::Headless; }
+
+std::int64_t now() {
+    State& s = S();
+    if (headlessMode()) return s.virtualNow;
+    return static_cast<std::int64_t>(SDL_GetTicks64() - s.startTicks);
+}
+
+void checkLimits() {
+    State& s = S();
+    if (!headlessMode()) return;
+    if (s.maxTime >= 0 && s.virtualNow > s.maxTime)
+        throw headless::Stuck("virtual time limit passed at " + std::to_string(s.virtualNow) + " ms");
+    if (s.maxFrames >= 0 && s.frameNumber > s.maxFrames)
+        throw headless::Stuck("frame limit passed at frame " + std::to_string(s.frameNumber));
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void Init(Backend backend) {
+    State& s = S();
+    if (s.initialised) return;
+    s.initialised = true;
+    s.backend = backend;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (backend == Backend::Sdl) {
+        SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+        if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+            std::fprintf(stderr, "velmaran: cannot start SDL: %s\n", SDL_GetError());
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    s.startTicks = SDL_GetTicks64();
+    initAudio();
+}
+
+Backend CurrentBackend() { return S().backend; }
+
+void Delay(int ms) {
+    if (ms < 0) ms = 0;
+    if (headlessMode()) {
+        S().virtualNow += ms;
+        checkLimits();
+        return;
+    }
+    SDL_Delay(static_cast<Uint32>(ms));
+}
+
+std::int64_t Milliseconds() { return now(); }
+
+void EndProgram(int code) {
+    if (headlessMode()) throw ProgramEnded(code);
+    EndGraphics();
+    resetAudio();
+    SDL_Quit();
+    std::exit(code);
+}
+
+}  // namespace plat

@@ -1,0 +1,183 @@
+// Images: decoded once into a surface, turned into a texture for the current
+// renderer when first drawn, tinted by the drawing colour and alpha.
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+class Image {
+public:
+    ~Image() {
+        if (texture && generation == detail::S().rendererGeneration && detail::S().renderer)
+            SDL_DestroyTexture(texture);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface = nullptr;
+    std::vector<SDL_Rect> frames;
+    SDL_Texture* texture = nullptr;
+    unsigned generation = 0;
+};
+
+namespace {
+
+using CacheKey = std::tuple<std::string, int, int, int, int>;
+
+std::map<CacheKey, ImagePtr>& cache() {
+    static std::map<CacheKey, ImagePtr> images;
+    return images;
+}
+
+std::uint32_t bigEndian(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// A PNG whose chunks run past its end sends the decoder round in circles on
+// some builds, so the chunk chain is walked before anything decodes it.
+bool wellFormed(const unsigned char* data, std::size_t size) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 8 || std::memcmp(data, signature, 8) != 0) return true;  // not a PNG: the decoder judges
+    std::size_t at = 8;
+    while (at + 12 <= size) {
+        const std::uint32_t length = bigEndian(data + at);
+        if (length > size - at - 12) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+// Decodes a PNG or JPEG into 32-bit ARGB. In an image that carries no alpha,
+// pure black becomes transparent.
+SDL_Surface* decode(const std::string& url) {
+    std::vector<unsigned char> bytes;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    if (url.rfind(kEmbeddedPrefix, 0) == 0) {
+        if (!FindEmbedded(url.substr(std::string(kEmbeddedPrefix).size()), data, size)) {
+            std::fprintf(stderr, "velmaran: no embedded image %s\n", url.c_str());
+            return nullptr;
+        }
+    } else {
+        if (!ReadWholeFile(url, bytes)) {
+            std::fprintf(stderr, "velmaran: cannot open image %s\n", url.c_str());
+            return nullptr;
+        }
+        data = bytes.data();
+        size = bytes.size();
+    }
+    if (!wellFormed(data, size)) {
+        std::fprintf(stderr, "velmaran: damaged image %s\n", url.c_str());
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!raw) {
+        std::fprintf(stderr, "velmaran: cannot decode image %s: %s\n", url.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    const bool hasAlpha = raw->format->Amask != 0 || SDL_HasColorKey(raw);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!argb) {
+        std::fprintf(stderr, "velmaran: cannot convert image %s: %s\n", url.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (!hasAlpha) {
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x)
+                if ((row[x] & 0x00ffffffu) == 0) row[x] = 0;
+        }
+        SDL_UnlockSurface(argb);
+    }
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_BLEND);
+    ++detail::S().imagesDecoded;
+    return argb;
+}
+
+ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count) {
+    Init();
+    const bool embedded = url.rfind(kEmbeddedPrefix, 0) == 0;
+    const CacheKey key{url, cellW, cellH, first, count};
+    if (embedded) {
+        auto it = cache().find(key);
+        if (it != cache().end()) return it->second;
+    }
+    SDL_Surface* surface = decode(url);
+    if (!surface) return nullptr;
+    auto image = std::make_shared<Image>();
+    image->surface = surface;
+    if (cellW <= 0 || cellH <= 0) {
+        image->frames.push_back({0, 0, surface->w, surface->h});
+    } else {
+        const int perRow = surface->w / cellW;
+        const int rows = surface->h / cellH;
+        for (int cell = first; cell < first + count; ++cell) {
+            if (perRow <= 0 || cell / perRow >= rows) break;
+            image->frames.push_back({(cell % perRow) * cellW, (cell / perRow) * cellH, cellW, cellH});
+        }
+        if (image->frames.empty()) {
+            std::fprintf(stderr, "velmaran: image %s has no %dx%d cells\n", url.c_str(), cellW, cellH);
+            return nullptr;
+        }
+    }
+    if (embedded) cache()[key] = image;
+    return image;
+}
+
+SDL_BlendMode blendMode(int mode) {
+    switch (mode) {
+        case SOLIDBLEND: return SDL_BLENDMODE_NONE;
+        case LIGHTBLEND: return SDL_BLENDMODE_ADD;
+        case SHADEBLEND: return SDL_BLENDMODE_MOD;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+}  // namespace
+
+namespace detail {
+// Used by the font code too: draws a white-on-alpha surface's texture tinted.
+void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst) {
+    State& s = S();
+    SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(s.alpha * 255.0 + 0.5));
+    SDL_SetTextureBlendMode(texture, blendMode(s.blend));
+    SDL_RenderCopy(s.renderer, texture, src, &dst);
+}
+void clearImageCache() { cache().clear(); }
+}  // namespace detail
+
+ImagePtr LoadImage(const std::string& url, int /*flags*/) { return load(url, 0, 0, 0, 1); }
+
+ImagePtr LoadAnimImage(const std::string& url, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                       int /*flags*/) {
+    return load(url, cellWidth, cellHeight, firstCell, cellCount);
+}
+
+void DrawImage(const ImagePtr& image, float x, float y, int frame) {
+    detail::State& s = detail::S();
+    if (!image || !s.renderer || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
+    if (!image->texture || image->generation != s.rendererGeneration) {
+        image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
+        image->generation = s.rendererGeneration;
+        if (!image->texture) return;
+        SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
+    }
+    const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
+    const SDL_Rect dst{static_cast<int>(x), static_cast<int>(y), src.w, src.h};
+    detail::drawTexture(image->texture, &src, dst);
+}
+
+int ImageWidth(const ImagePtr& image) { return image ? image->frames[0].w : 0; }
+int ImageHeight(const ImagePtr& image) { return image ? image->frames[0].h : 0; }
+int ImageFrames(const ImagePtr& image) { return image ? static_cast<int>(image->frames.size()) : 0; }
+
+}  // namespace plat

@@ -1,0 +1,372 @@
+// Input, events and timers. The SDL backend reads SDL's events; the headless
+// backend delivers the scripted input when its time or frame comes. Both
+// feed the same state, so the game reads them the same way.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/internal.h"
+
+namespace plat {
+
+class Timer {
+public:
+    int periodMs = 16;
+    bool running = true;
+    std::int64_t nextTick = 0;   // headless
+    SDL_TimerID sdlTimer = 0;    // SDL backend
+    SDL_atomic_t pending{};      // a tick event is waiting in SDL's queue
+};
+
+namespace detail {
+
+namespace {
+
+Uint32 userEventType() {
+    static Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+int gameKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return key;
+    switch (key) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: return KEY_ENTER;
+        case SDLK_SPACE: return KEY_SPACE;
+        case SDLK_ESCAPE: return KEY_ESCAPE;
+        case SDLK_UP: return KEY_UP;
+        case SDLK_DOWN: return KEY_DOWN;
+        case SDLK_LEFT: return KEY_LEFT;
+        case SDLK_RIGHT: return KEY_RIGHT;
+        case SDLK_BACKSPACE: return KEY_BACKSPACE;
+        case SDLK_TAB: return KEY_TAB;
+        default: return -1;
+    }
+}
+
+void keyEvent(int key, bool down) {
+    State& s = S();
+    if (key < 0 || key >= KEY_COUNT) return;
+    if (down && !s.keyDown[key]) {
+        ++s.keyPresses[key];
+        pushEvent(EVENT_KEYDOWN);
+    } else if (!down && s.keyDown[key]) {
+        pushEvent(EVENT_KEYUP);
+    }
+    s.keyDown[key] = down;
+}
+
+void buttonEvent(int button, bool down) {
+    State& s = S();
+    if (button < 1 || button > 3) return;
+    if (down && !s.mouseDown[button]) {
+        ++s.mousePresses[button];
+        pushEvent(EVENT_MOUSEDOWN);
+    } else if (!down && s.mouseDown[button]) {
+        pushEvent(EVENT_MOUSEUP);
+    }
+    s.mouseDown[button] = down;
+}
+
+void typed(int c) {
+    State& s = S();
+    if (s.typed.size() >= 256) return;  // a full queue drops what comes after
+    s.typed.push_back(c);
+    pushEvent(EVENT_KEYCHAR);
+}
+
+void applyScripted(const ScriptedInput& in) {
+    State& s = S();
+    switch (in.kind) {
+        case ScriptedInput::Move:
+            s.mouseX = in.a;
+            s.mouseY = in.b;
+            pushEvent(EVENT_MOUSEMOVE);
+            break;
+        case ScriptedInput::Button: buttonEvent(1, in.a != 0); break;
+        case ScriptedInput::KeyDown: keyEvent(in.a, true); break;
+        case ScriptedInput::KeyUp: keyEvent(in.a, false); break;
+        case ScriptedInput::Char: typed(in.a); break;
+        case ScriptedInput::Close:
+            s.terminateRequested = true;
+            pushEvent(EVENT_APPTERMINATE);
+            break;
+    }
+}
+
+bool due(const headless::When& w) {
+    State& s = S();
+    if (w.frame >= 0) return s.frameNumber >= w.frame;
+    if (w.time >= 0) return s.virtualNow >= w.time;
+    return true;
+}
+
+// Headless ticks: every timer posts the ticks that fell due up to now.
+void runHeadlessTimers() {
+    State& s = S();
+    for (auto& weak : s.timers) {
+        auto timer = weak.lock();
+        if (!timer || !timer->running) continue;
+        while (timer->nextTick <= s.virtualNow) {
+            pushEvent(EVENT_TIMERTICK, timer);
+            timer->nextTick += timer->periodMs;
+        }
+    }
+}
+
+Uint32 sdlTimerCallback(Uint32 interval, void* param) {
+    auto* timer = static_cast<Timer*>(param);
+    if (SDL_AtomicCAS(&timer->pending, 0, 1)) {
+        SDL_Event e{};
+        e.type = userEventType();
+        e.user.data1 = timer;
+        SDL_PushEvent(&e);
+    }
+    return interval;
+}
+
+}  // namespace
+
+void pushEvent(int id, const std::shared_ptr<Timer>& timer) {
+    State& s = S();
+    if (id == EVENT_TIMERTICK) {
+        for (auto& e : s.events)
+            if (e.id == EVENT_TIMERTICK && e.timer.lock() == timer) return;  // the unread tick stands for it
+    }
+    if (s.events.size() >= 512) s.events.pop_front();
+    s.events.push_back({id, timer});
+}
+
+void applyInputEvent(const SDL_Event& e) {
+    State& s = S();
+    switch (e.type) {
+        case SDL_QUIT:
+            s.terminateRequested = true;
+            pushEvent(EVENT_APPTERMINATE);
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) keyEvent(gameKey(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP: keyEvent(gameKey(e.key.keysym.sym), false); break;
+        case SDL_TEXTINPUT:
+            for (const char* p = e.text.text; *p; ++p) {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c < 0x80) typed(c);  // the game's texts are plain ASCII
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            frameToWindow(e.motion.x, e.motion.y, s.mouseX, s.mouseY);
+            pushEvent(EVENT_MOUSEMOVE);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            frameToWindow(e.button.x, e.button.y, s.mouseX, s.mouseY);
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 3;
+            buttonEvent(button, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        }
+        default:
+            if (e.type == userEventType()) {
+                auto* timer = static_cast<Timer*>(e.user.data1);
+                for (auto& weak : s.timers) {
+                    auto t = weak.lock();
+                    if (t.get() == timer) {
+                        SDL_AtomicSet(&t->pending, 0);
+                        if (t->running) pushEvent(EVENT_TIMERTICK, t);
+                    }
+                }
+            }
+            break;
+    }
+}
+
+void deliverDueScript() {
+    State& s = S();
+    // In order: an action waits for every action scripted before it.
+    std::size_t delivered = 0;
+    while (delivered < s.script.size() && due(s.script[delivered].when)) {
+        applyScripted(s.script[delivered]);
+        ++delivered;
+    }
+    s.script.erase(s.script.begin(), s.script.begin() + static_cast<long>(delivered));
+    runHeadlessTimers();
+}
+
+void resetInput() {
+    State& s = S();
+    s.mouseX = s.mouseY = 0;
+    std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
+    std::fill(std::begin(s.mousePresses), std::end(s.mousePresses), 0);
+    std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
+    std::fill(std::begin(s.keyPresses), std::end(s.keyPresses), 0);
+    s.typed.clear();
+    s.mouseVisible = true;
+    s.terminateRequested = false;
+    s.script.clear();
+}
+
+void stopAllTimers() {
+    State& s = S();
+    for (auto& weak : s.timers)
+        if (auto t = weak.lock()) StopTimer(t);
+    s.timers.clear();
+}
+
+void resetEvents() {
+    State& s = S();
+    s.events.clear();
+    s.currentEvent = EVENT_NONE;
+    s.currentTimer.reset();
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void Poll() {
+    State& s = S();
+    if (headlessMode()) {
+        deliverDueScript();
+        return;
+    }
+    if (!s.initialised) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) applyInputEvent(e);
+}
+
+int MouseX() { Poll(); return S().mouseX; }
+int MouseY() { Poll(); return S().mouseY; }
+
+int MousePressCount(int button) {
+    Poll();
+    if (button < 1 || button > 3) return 0;
+    const int n = S().mousePresses[button];
+    S().mousePresses[button] = 0;
+    return n;
+}
+
+int MouseDown(int button) {
+    Poll();
+    return button >= 1 && button <= 3 && S().mouseDown[button] ? 1 : 0;
+}
+
+int KeyPressCount(int key) {
+    Poll();
+    if (key < 0 || key >= KEY_COUNT) return 0;
+    const int n = S().keyPresses[key];
+    S().keyPresses[key] = 0;
+    return n;
+}
+
+int IsKeyDown(int key) {
+    Poll();
+    return key >= 0 && key < KEY_COUNT && S().keyDown[key] ? 1 : 0;
+}
+
+int NextTypedChar() {
+    Poll();
+    State& s = S();
+    if (s.typed.empty()) return 0;
+    const int c = s.typed.front();
+    s.typed.pop_front();
+    return c;
+}
+
+void ClearKeyboardState() {
+    State& s = S();
+    Poll();  // what already happened is cleared too
+    std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
+    std::fill(std::begin(s.keyPresses), std::end(s.keyPresses), 0);
+    s.typed.clear();
+}
+
+void ClearMouseState() {
+    State& s = S();
+    Poll();
+    std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
+    std::fill(std::begin(s.mousePresses), std::end(s.mousePresses), 0);
+}
+
+void MoveMouse(int x, int y) {
+    State& s = S();
+    s.mouseX = x;
+    s.mouseY = y;
+    if (s.window) {
+        int wx, wy;
+        windowFromFrame(x, y, wx, wy);
+        SDL_WarpMouseInWindow(s.window, wx, wy);
+    }
+}
+
+void SetMouseVisible(int visible) {
+    S().mouseVisible = visible != 0;
+    if (S().window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool MouseVisible() { return S().mouseVisible; }
+bool AppTerminateRequested() { Poll(); return S().terminateRequested; }
+
+TimerPtr CreateTimer(double rate) {
+    Init();
+    State& s = S();
+    auto timer = std::make_shared<Timer>();
+    timer->periodMs = std::max(1, static_cast<int>(1000.0 / (rate > 0 ? rate : 1)));
+    timer->nextTick = s.virtualNow + timer->periodMs;
+    if (!headlessMode()) {
+        timer->sdlTimer = SDL_AddTimer(static_cast<Uint32>(timer->periodMs), sdlTimerCallback, timer.get());
+        if (!timer->sdlTimer) std::fprintf(stderr, "velmaran: cannot start a timer: %s\n", SDL_GetError());
+    }
+    s.timers.push_back(timer);
+    return timer;
+}
+
+void StopTimer(const TimerPtr& timer) {
+    if (!timer || !timer->running) return;
+    timer->running = false;
+    if (timer->sdlTimer) SDL_RemoveTimer(timer->sdlTimer);
+    timer->sdlTimer = 0;
+    State& s = S();
+    s.events.erase(std::remove_if(s.events.begin(), s.events.end(),
+                                  [&](const QueuedEvent& e) { return e.timer.lock() == timer; }),
+                   s.events.end());
+    s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(),
+                                  [&](const std::weak_ptr<Timer>& w) {
+                                      auto t = w.lock();
+                                      return !t || t == timer;
+                                  }),
+                   s.timers.end());
+}
+
+void WaitForEvent() {
+    State& s = S();
+    for (;;) {
+        Poll();
+        if (!s.events.empty()) {
+            const QueuedEvent e = s.events.front();
+            s.events.pop_front();
+            s.currentEvent = e.id;
+            s.currentTimer = e.timer;
+            return;
+        }
+        if (headlessMode()) {
+            // Jump the virtual clock to whatever comes next.
+            std::int64_t next = -1;
+            for (auto& weak : s.timers)
+                if (auto t = weak.lock(); t && t->running && (next < 0 || t->nextTick < next)) next = t->nextTick;
+            if (!s.script.empty() && s.script.front().when.frame < 0) {
+                const std::int64_t at = std::max(s.script.front().when.time, s.virtualNow);
+                if (next < 0 || at < next) next = at;
+            }
+            if (next < 0) throw headless::Stuck("WaitForEvent: no timer and no scripted input to wait for");
+            s.virtualNow = std::max(s.virtualNow, next);
+            checkLimits();
+            continue;
+        }
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) applyInputEvent(e);
+    }
+}
+
+int CurrentEventId() { return S().currentEvent; }
+TimerPtr CurrentEventTimer() { return S().currentTimer.lock(); }
+
+}  // namespace plat

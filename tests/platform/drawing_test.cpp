@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+
+namespace hl = plat::headless;
+
+namespace {
+
+std::string fixture(const char* name) { return std::string(VELMARAN_TEST_DATA) + "/platform/" + name; }
+const char* kFont = "/usr/share/fonts/truetype/open-sans/OpenSans-CondBold.ttf";
+
+class Drawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hl::InitHeadless();
+        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
+        plat::SetBlend(plat::ALPHABLEND);
+    }
+    // Draws over a grey background so that transparency shows.
+    void grey() {
+        static auto bg = plat::LoadImage(fixture("rgb_with_black.png"));
+        plat::Cls();
+    }
+};
+
+TEST_F(Drawing, BlackBecomesTransparentOnlyInImagesWithoutAlpha) {
+    auto rgb = plat::LoadImage(fixture("rgb_with_black.png"));
+    auto rgba = plat::LoadImage(fixture("rgba_with_black.png"));
+    ASSERT_TRUE(rgb && rgba);
+    EXPECT_EQ(plat::ImageWidth(rgb), 4);
+    EXPECT_EQ(plat::ImageHeight(rgb), 2);
+    plat::DrawImage(rgb, 10, 10, 0);
+    plat::DrawImage(rgba, 20, 10, 0);
+    // The frame behind is black, so check through a tint: draw a second copy
+    // on white first.
+    EXPECT_EQ(hl::Pixel(11, 10), (hl::Rgba{200, 100, 50, 255}));
+    EXPECT_EQ(hl::Pixel(20, 10), (hl::Rgba{0, 0, 0, 255}));
+    plat::Cls();
+    auto white = plat::LoadImage(fixture("two_cells.png"));  // red | blue, opaque
+    plat::DrawImage(white, 0, 0, 0);  // red under (0,0)
+    plat::DrawImage(rgb, 0, 0, 0);
+    EXPECT_EQ(hl::Pixel(0, 0), (hl::Rgba{255, 0, 0, 255})) << "black of an RGB image is a hole";
+    plat::DrawImage(white, 16, 0, 0);  // blue under (16,0)
+    plat::DrawImage(rgba, 16, 0, 0);
+    EXPECT_EQ(hl::Pixel(16, 0), (hl::Rgba{0, 0, 0, 255})) << "black of an RGBA image stays";
+}
+
+TEST_F(Drawing, AnimationFramesAreCutRowByRow) {
+    auto sheet = plat::LoadAnimImage(fixture("two_cells.png"), 16, 16, 0, 2);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(plat::ImageFrames(sheet), 2);
+    EXPECT_EQ(plat::ImageWidth(sheet), 16);
+    plat::DrawImage(sheet, 100, 100, 1);
+    EXPECT_EQ(hl::Pixel(100, 100), (hl::Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(hl::Pixel(116, 100), (hl::Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(Drawing, ColourTintsAndAlphaBlends) {
+    auto sheet = plat::LoadAnimImage(fixture("two_cells.png"), 16, 16, 0, 2);
+    auto base = plat::LoadImage(fixture("rgb_with_black.png"));
+    plat::SetColor(255, 128, 0);
+    plat::DrawImage(sheet, 0, 0, 0);  // red tinted orange stays red-ish: 255*255, 0*128
+    EXPECT_EQ(hl::Pixel(5, 5), (hl::Rgba{255, 0, 0, 255}));
+    plat::SetColor(255, 255, 255);
+    plat::DrawImage(sheet, 40, 0, 1);  // blue
+    plat::SetAlpha(0.5);
+    plat::DrawImage(sheet, 40, 0, 0);  // half red over blue
+    plat::SetAlpha(1.0);
+    const hl::Rgba p = hl::Pixel(45, 5);
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_EQ(p.g, 0);
+    EXPECT_NEAR(p.b, 127, 2);
+    plat::SetColor(128, 128, 128);
+    plat::DrawImage(base, 60, 0, 0);
+    const hl::Rgba q = hl::Pixel(61, 0);
+    EXPECT_NEAR(q.r, 100, 1);
+    EXPECT_NEAR(q.g, 50, 1);
+    EXPECT_NEAR(q.b, 25, 1);
+}
+
+TEST_F(Drawing, TextIsDrawnFromTheTopLeftInTheCurrentColour) {
+    auto font = plat::LoadImageFont(kFont, 18, 4);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(plat::LoadImageFont(kFont, 18, 4), font) << "a size loads once";
+    plat::SetImageFont(font);
+    plat::SetColor(0, 255, 0);
+    plat::DrawText("HHHH", 100, 200);
+    int lit = 0, minY = 600, maxY = 0;
+    for (int y = 190; y < 230; ++y)
+        for (int x = 95; x < 160; ++x) {
+            const hl::Rgba p = hl::Pixel(x, y);
+            if (p.g > 128) {
+                ++lit;
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+                EXPECT_EQ(p.r, 0);
+            }
+        }
+    EXPECT_GT(lit, 40);
+    EXPECT_GE(minY, 200) << "nothing above the line's top";
+    EXPECT_LT(maxY, 200 + 18 + 4);
+    const int width = plat::TextWidth("HHHH");
+    EXPECT_GT(width, 20);
+    EXPECT_LT(width, 60);
+    EXPECT_EQ(hl::Pixel(100 + width + 3, 210), (hl::Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(Drawing, BadFilesGiveNothing) {
+    for (const char* name : {"truncated.png", "corrupt.jpg", "absent.png"})
+        EXPECT_FALSE(plat::LoadImage(fixture(name))) << name;
+    EXPECT_FALSE(plat::LoadImage("incbin::not-registered.png"));
+    EXPECT_FALSE(plat::LoadImageFont(fixture("lines.txt"), 18, 4));
+    EXPECT_FALSE(plat::LoadImageFont("incbin::nothing.TTF", 18, 4));
+    for (const char* name : {"corrupt.wav", "corrupt.ogg", "absent.ogg", "lines.txt"})
+        EXPECT_FALSE(plat::LoadSound(fixture(name), 0)) << name;
+    auto jpeg = plat::LoadImage(fixture("solid.jpg"));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(plat::ImageWidth(jpeg), 8);
+}
+
+TEST_F(Drawing, SoundsAreLoggedPerChannel) {
+    auto tone = plat::LoadSound(fixture("tone.wav"), 0);
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(plat::SoundLength(tone), 100);
+    auto music = plat::AllocChannel();
+    auto menu = plat::AllocChannel();
+    plat::PlaySound(tone, menu);
+    EXPECT_TRUE(plat::ChannelPlaying(menu));
+    plat::Delay(50);
+    plat::PlaySound(tone);
+    plat::SetChannelPaused(menu, 1);
+    EXPECT_FALSE(plat::ChannelPlaying(menu));
+    plat::PlaySound(tone, music);
+    plat::Delay(100);
+    EXPECT_FALSE(plat::ChannelPlaying(music)) << "a sound plays once";
+    const auto& log = hl::SoundLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].channel, 1);
+    EXPECT_EQ(log[0].time, 0);
+    EXPECT_EQ(log[1].channel, -1);
+    EXPECT_EQ(log[1].time, 50);
+    EXPECT_EQ(log[2].action, hl::SoundEvent::Pause);
+    EXPECT_EQ(log[3].channel, 0);
+}
+
+}  // namespace
