@@ -86,8 +86,8 @@ public:
 };
 
 namespace {
-std::map<std::pair<std::string, int>, FontPtr>& fonts() {
-    static std::map<std::pair<std::string, int>, FontPtr> cache;
+std::map<std::string, std::map<int, FontPtr>, std::less<>>& fonts() {
+    static std::map<std::string, std::map<int, FontPtr>, std::less<>> cache;
     return cache;
 }
 }  // namespace
@@ -98,9 +98,10 @@ void clearFontCache() { fonts().clear(); }
 
 FontPtr LoadImageFont(const std::string& url, int size, int /*style*/) {
     Init();
-    auto key = std::make_pair(url, size);
-    auto it = fonts().find(key);
-    if (it != fonts().end()) return it->second;
+    if (auto byName = fonts().find(url); byName != fonts().end()) {
+        auto it = byName->second.find(size);
+        if (it != byName->second.end()) return it->second;
+    }
     auto font = std::make_shared<ImageFont>();
     if (!library() || !ReadWholeFile(url, font->bytes) || font->bytes.empty()) {
         std::fprintf(stderr, "velmaran: cannot open font %s\n", url.c_str());
@@ -122,7 +123,7 @@ FontPtr LoadImageFont(const std::string& url, int size, int /*style*/) {
     font->ascender = static_cast<int>(font->face->size->metrics.ascender >> 6);
     font->height = static_cast<int>(font->face->size->metrics.height >> 6);
     ++detail::S().fontsLoaded;
-    fonts()[key] = font;
+    fonts()[url][size] = font;
     return font;
 }
 

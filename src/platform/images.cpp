@@ -26,10 +26,11 @@ public:
 
 namespace {
 
-using CacheKey = std::tuple<std::string, int, int, int, int>;
-
-std::map<CacheKey, ImagePtr>& cache() {
-    static std::map<CacheKey, ImagePtr> images;
+// Keyed by name, then by how the sheet is cut; the lookup of a warm image
+// allocates nothing.
+using Cut = std::tuple<int, int, int, int>;
+std::map<std::string, std::map<Cut, ImagePtr>, std::less<>>& cache() {
+    static std::map<std::string, std::map<Cut, ImagePtr>, std::less<>> images;
     return images;
 }
 
@@ -105,10 +106,13 @@ SDL_Surface* decode(const std::string& url) {
 ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count) {
     Init();
     const bool embedded = url.rfind(kEmbeddedPrefix, 0) == 0;
-    const CacheKey key{url, cellW, cellH, first, count};
+    const Cut cut{cellW, cellH, first, count};
     if (embedded) {
-        auto it = cache().find(key);
-        if (it != cache().end()) return it->second;
+        auto byName = cache().find(url);
+        if (byName != cache().end()) {
+            auto it = byName->second.find(cut);
+            if (it != byName->second.end()) return it->second;
+        }
     }
     SDL_Surface* surface = decode(url);
     if (!surface) return nullptr;
@@ -128,7 +132,7 @@ ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count
             return nullptr;
         }
     }
-    if (embedded) cache()[key] = image;
+    if (embedded) cache()[url][cut] = image;
     return image;
 }
 
