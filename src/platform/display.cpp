@@ -134,9 +134,17 @@ bool OpenGraphics(int width, int height, int depth, int /*rate*/, int /*flags*/)
         return false;
     }
     Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (s.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow(s.appTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, windowFlags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = width, h = height;
+    SDL_DisplayMode desktop;
+    if (s.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // Sized and placed as the desktop too, so that the picture fills the
+        // screen even where no window manager honours the fullscreen request.
+        windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = y = 0;
+        w = desktop.w;
+        h = desktop.h;
+    }
+    s.window = SDL_CreateWindow(s.appTitle.c_str(), x, y, w, h, windowFlags);
     if (!s.window) {
         s.lastError = std::string("cannot open a window: ") + SDL_GetError();
         return false;
