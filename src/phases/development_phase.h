@@ -1,0 +1,5 @@
+#pragma once
+// The Development phase of a year.
+
+// Runs the whole phase for every player who takes part in it.
+int developmentPhase();
