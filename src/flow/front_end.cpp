@@ -1,0 +1,218 @@
+#include "flow/front_end.h"
+
+#include <cstdint>
+
+#include "flow/about_screen.h"
+#include "flow/new_game.h"
+#include "flow/year_loop.h"
+#include "model/font_size.h"
+#include "model/game_state.h"
+#include "model/saved_game.h"
+
+// ---------------------------------------------------------------- the menu's own drawing
+
+int menuSelector::down(int centreY) {
+    if (cursorY <= centreY + 25) cursorY += 50;
+    return 0;
+}
+
+int menuSelector::up(int centreY) {
+    if (cursorY >= centreY - 25) cursorY -= 50;
+    return 0;
+}
+
+int menuSelector::drawBackground(int, int) {
+    plat::DrawImage(background, 0, 0, 0);
+    return 0;
+}
+
+int menuSelector::drawRemake() {
+    plat::DrawImage(remake, 545, 65, 0);
+    return 0;
+}
+
+int menuSelector::drawMenu(int centreX, int centreY) {
+    const float left = static_cast<float>(centreX - 100);
+    plat::DrawImage(startGame, left, static_cast<float>(centreY - 75), startGameFrame);
+    plat::DrawImage(loadGame, left, static_cast<float>(centreY - 25), loadGameFrame);
+    plat::DrawImage(about, left, static_cast<float>(centreY + 25), aboutFrame);
+    plat::DrawImage(quit, left, static_cast<float>(centreY + 75), quitFrame);
+    return 0;
+}
+
+int setMenuFrames(int startGameFrame, int loadGameFrame, int aboutFrame, int quitFrame) {
+    menuSelector& menu = *game().menu;
+    menu.startGameFrame = startGameFrame;
+    menu.loadGameFrame = loadGameFrame;
+    menu.aboutFrame = aboutFrame;
+    menu.quitFrame = quitFrame;
+    return 0;
+}
+
+namespace {
+
+// The menu's ticks stop with the menu, however it is left.
+class MenuTimer {
+public:
+    MenuTimer() : timer_(plat::CreateTimer(60)) {}
+    ~MenuTimer() { plat::StopTimer(timer_); }
+    MenuTimer(const MenuTimer&) = delete;
+    MenuTimer& operator=(const MenuTimer&) = delete;
+    bool ticked() const {
+        return plat::CurrentEventId() == plat::EVENT_TIMERTICK && plat::CurrentEventTimer() == timer_;
+    }
+
+private:
+    plat::TimerPtr timer_;
+};
+
+// The selection follows the pointer's height anywhere across the screen;
+// below the last button it stays where it was.
+void selectByPointer(menuSelector& menu, int pointerY, int centreY) {
+    if (pointerY <= centreY - 25)
+        menu.cursorY = centreY - 75;
+    else if (pointerY <= centreY + 25)
+        menu.cursorY = centreY - 25;
+    else if (pointerY <= centreY + 75)
+        menu.cursorY = centreY + 25;
+    else if (pointerY <= centreY + 125)
+        menu.cursorY = centreY + 75;
+}
+
+// A notice in the message box over whatever the menu last drew.
+void showMenuNotice(const char* text, int length) {
+    GameState& g = game();
+    g.gameText->clearTxt();
+    setFontSize(18);
+    plat::SetAlpha(0.95);
+    g.gameText->infoBoxTxt = text;
+    g.gameText->infoBoxTxtLength = length;
+    g.gameText->drawInfoBox(g.halfXSize, g.halfYSize);
+    plat::Flip(-1);
+    plat::SetAlpha(1.0);
+    setFontSize(32);
+}
+
+// Returns true once the saved game is in place.
+bool loadTheSavedGame() {
+    showMenuNotice("Loading game, please wait ....", 30);
+    plat::Delay(350);
+    if (loadGame("gameInfo.sav", "players.sav", "territories.sav", "tiles.sav") == 1) return true;
+    // loadGame has already sounded the refusal.
+    showMenuNotice("There was an error loading the game ....", 40);
+    plat::Delay(750);
+    return false;
+}
+
+// Carries out the selected button. Returns the menu's choice, or -1 when the
+// menu goes on.
+int activate(menuSelector& menu, int centreY) {
+    GameState& g = game();
+    plat::PlaySound(g.sounds->productionBeep);
+    if (menu.cursorY == centreY - 75) {
+        plat::SetMouseVisible(1);
+        return kMenuNewGame;
+    }
+    if (menu.cursorY == centreY - 25) {
+        if (!loadTheSavedGame()) return -1;
+        plat::SetMouseVisible(1);
+        return kMenuGameLoaded;
+    }
+    if (menu.cursorY == centreY + 25) {
+        showReadme("readme.txt");
+        return -1;
+    }
+    plat::SetMouseVisible(1);
+    return kMenuQuit;
+}
+
+}  // namespace
+
+int mainMenu() {
+    GameState& g = game();
+    menuSelector& menu = *g.menu;
+    const int centreX = g.halfXSize;
+    const int centreY = g.halfYSize;
+    const std::int64_t opened = plat::Milliseconds();
+    MenuTimer timer;
+    menu.cursorY = centreY - 75;
+    menu.cursorX = centreX - 100;
+    bool stampSounded = false;
+
+    for (;;) {
+        plat::Cls();
+        menu.drawBackground(centreX, centreY);
+        menu.drawMenu(centreX, centreY);
+        if (plat::Milliseconds() > opened + 1000) {
+            plat::SetAlpha(0.5);
+            menu.drawRemake();
+            plat::SetAlpha(1.0);
+            if (!stampSounded) {
+                plat::PlaySound(menu.stampSound);
+                stampSounded = true;
+            }
+        }
+        selectByPointer(menu, plat::MouseY(), centreY);
+        setMenuFrames(menu.cursorY == centreY - 75 ? 1 : 0, menu.cursorY == centreY - 25 ? 1 : 0,
+                      menu.cursorY == centreY + 25 ? 1 : 0, menu.cursorY == centreY + 75 ? 1 : 0);
+        plat::Flip(-1);
+        plat::WaitForEvent();
+        if (!timer.ticked()) continue;
+
+        // Press counts, not held keys: every key-down acts once, however the
+        // ticks and the key events interleave. What a tick does not act on
+        // is dropped with it.
+        const int down = plat::KeyPressCount(plat::KEY_DOWN);
+        const int up = plat::KeyPressCount(plat::KEY_UP);
+        const int enter = plat::KeyPressCount(plat::KEY_ENTER);
+        const int space = plat::KeyPressCount(plat::KEY_SPACE);
+        const int right = plat::KeyPressCount(plat::KEY_RIGHT);
+        const int clicks = plat::MousePressCount(1);
+        if (down > 0) {
+            menu.down(centreY);
+        } else if (up > 0) {
+            menu.up(centreY);
+        } else if (enter > 0 || space > 0 || right > 0 || clicks > 0) {
+            const int choice = activate(menu, centreY);
+            if (choice >= 0) return choice;
+        }
+    }
+}
+
+namespace {
+
+// One visit to the menu and whatever game follows it. Returns when the
+// player goes back to the menu without a game.
+void frontEndOnce() {
+    GameState& g = game();
+    setFontSize(32);
+    plat::PlaySound(g.sounds->mainMenuMusic, g.menuChannel);
+    const int choice = mainMenu();
+    plat::ClearKeyboardState();
+    if (choice == kMenuNewGame && !newGameSetup()) {
+        clearGame();
+        return;
+    }
+    plat::SetChannelPaused(g.menuChannel, 1);
+    if (choice == kMenuNewGame || choice == kMenuGameLoaded) playGame(choice);
+
+    plat::SetChannelPaused(g.menuChannel, 1);
+    plat::Delay(500);
+    plat::EndGraphics();
+    plat::EndProgram(0);
+}
+
+}  // namespace
+
+[[noreturn]] void startGame() {
+    for (;;) {
+        try {
+            frontEndOnce();
+        } catch (const ReturnToFrontEnd&) {
+            // The game has been cleared by whoever left it; the menu starts
+            // afresh with plain drawing.
+            plat::SetColor(255, 255, 255);
+            plat::SetAlpha(1.0);
+        }
+    }
+}
