@@ -28,8 +28,8 @@ bool pointerOnSaveOrQuit(int x, int y);
 bool quitKeyHeld();
 bool saveKeyHeld();
 
-// Call on a pass with a press or Q or S held, once the screen's own buttons
-// have missed. Quit wins over Save: the pointer on Quit or Q held asks the
+// Call on a pass with a press or Q or S held, once the screen has shown the
+// system pointer, dropped the hand and found none of its own buttons hit. Quit wins over Save: the pointer on Quit or Q held asks the
 // quit question; else the pointer on Save or S held saves the game. Returns 1
 // when it did either and the screen goes on, 0 when nothing was meant. A
 // confirmed quit ends the game and does not return.

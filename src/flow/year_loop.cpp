@@ -42,6 +42,9 @@ void drawVictoryFrame(const Tplayer& winner) {
     plat::PlaySound(g.sounds->fanFareMusic, g.fanfareChannel);
     plat::PlaySound(g.sounds->mainMenuMusic, g.menuChannel);
     g.gameText->txt1 = "** Congratulations! Hail to the Victor! **";
+    // Keys typed during the game must not cut the celebration short.
+    while (plat::NextTypedChar() != 0) {
+    }
     const std::string winnerLand = "incbin::" + winner.colour + "Land.png";
     for (const auto& territory : g.territoryList.Walk()) {
         setTerritoryTiles(std::to_string(territory->index), winnerLand);

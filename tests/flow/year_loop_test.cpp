@@ -254,6 +254,8 @@ TEST_F(YearLoop, VictoryAlsoEndsOnATypedKey) {
     auto players = makePlayers(2);
     buildBoard({"AB"});
     players[1]->alive = 0;
+    hl::TypeText("typed during the game");
+    plat::Poll();
     hl::TypeChar(8, hl::When::AtTime(1000));  // below 9: not an answer
     hl::TypeChar('x', hl::When::AtTime(1500));
     EXPECT_THROW(checkVictory(), ReturnToFrontEnd);
