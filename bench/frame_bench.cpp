@@ -1,0 +1,104 @@
+// A full game frame drawn headless: the map layers of a shipped map with
+// items and boats, the HUD, the side panel, message lines, the Development
+// panel, the message box, a blinking highlight and the hand. Reports the time
+// per frame, allocations per frame, and whether a warm frame decodes an image
+// or loads a font.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "../tests/support/game_scene.h"
+#include "flow/startup_state.h"
+#include "model/font_size.h"
+#include "model/frame_renderer.h"
+#include "model/init_game_types.h"
+#include "model/map_layers.h"
+#include "platform/headless.h"
+
+namespace {
+std::size_t allocations = 0;
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void setUpGame() {
+    plat::headless::InitHeadless();
+    static const int missing = registerMainModuleFiles();
+    (void)missing;
+    initGameTypes();
+    GameState::createFresh();
+    plat::OpenGraphics(800, 600, 0, 60, 0);
+    plat::SetBlend(plat::ALPHABLEND);
+    setFontSize(32);
+    // The shipped map beside this source tree.
+    scene::build((std::filesystem::path(__FILE__).parent_path().parent_path() / "assets/maps/Velmaran.map").string());
+    TGameText& t = *game().gameText;
+    t.txt1 = "Green: build or end the turn";
+    t.txt2 = "Weapon";
+    t.txt3 = "City";
+    t.txt4 = "Boat";
+    t.txt5 = "End Development";
+    t.ironAmount = 12;
+    t.coalAmount = 3;
+    t.treeAmount = 7;
+    t.goldAmount = 10;
+    t.infoBoxTxt = "Green attacks Blue";
+    t.infoBoxTxtLength = 18;
+    t.infoBoxTxt2 = "Allies are choosing";
+    t.infoBoxTxt2Length = 19;
+    t.showMouseHand = 1;
+    plat::headless::MovePointer(410, 545);
+    plat::Poll();
+}
+
+void frame() {
+    GameState& g = game();
+    g.gameInfo->frame ^= 1;
+    const Tplayer& p = *g.players[0];
+    drawScreen(1, 1, 1, 5, 0, 0, p.colourRed, p.colourGreen, p.colourBlue, 1, 1, 0, 0, 1);
+}
+
+void BM_FullGameFrame(benchmark::State& state) {
+    setUpGame();
+    frame();  // warm up: everything decoded and loaded once
+    frame();
+    const int decoded = plat::headless::ImagesDecoded();
+    const int fonts = plat::headless::FontsLoaded();
+    std::size_t allocated = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocations;
+        frame();
+        allocated += allocations - before;
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    state.counters["decoded_when_warm"] = plat::headless::ImagesDecoded() - decoded;
+    state.counters["fonts_loaded_when_warm"] = plat::headless::FontsLoaded() - fonts;
+}
+BENCHMARK(BM_FullGameFrame)->Unit(benchmark::kMillisecond);
+
+// The board alone, to see what the rest of the frame adds.
+void BM_MapLayersOnly(benchmark::State& state) {
+    setUpGame();
+    frame();
+    for (auto _ : state) {
+        plat::Cls();
+        drawMapLayers();
+        plat::Flip(-1);
+    }
+}
+BENCHMARK(BM_MapLayersOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
