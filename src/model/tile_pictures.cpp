@@ -56,7 +56,8 @@ int highlightTerritory(int territoryIndex) {
     forEachTile([&](Ttiles& tile, int row) {
         if (tile.fileIdentifier == kWaterCharacter || tile.territoryIndex != territoryIndex) return;
         if (tile.index % 2 != row % 2) return;
-        tile.picture = plat::LoadAnimImage("incbin::highlight.png", 16, 16, 0, 2, -1);
+        static const std::string kHighlight = "incbin::highlight.png";
+        tile.picture = plat::LoadAnimImage(kHighlight, 16, 16, 0, 2, -1);
         tile.drawHighlight(frame);
     });
     return 0;

@@ -2,6 +2,7 @@
 // renderer when first drawn, tinted by the drawing colour and alpha.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -22,6 +23,12 @@ public:
     std::vector<SDL_Rect> frames;
     SDL_Texture* texture = nullptr;
     unsigned generation = 0;
+    // Every pixel fully opaque: blending would change nothing.
+    bool opaque = false;
+    // For a large one-frame image, the parts that hold any visible pixel;
+    // drawing only these gives the same picture while skipping clear areas
+    // (the HUD's map window, the panel frame's well).
+    std::vector<SDL_Rect> visibleParts;
 };
 
 namespace {
@@ -103,6 +110,40 @@ SDL_Surface* decode(const std::string& url) {
     return argb;
 }
 
+void measureCoverage(Image& image) {
+    SDL_Surface* sf = image.surface;
+    constexpr int kBand = 8;
+    constexpr int kGap = 32;  // clear runs narrower than this are drawn anyway
+    bool anyClear = false;
+    std::vector<SDL_Rect> parts;
+    for (int y0 = 0; y0 < sf->h; y0 += kBand) {
+        const int h = std::min(kBand, sf->h - y0);
+        int runStart = -1, lastVisible = -1;
+        for (int x = 0; x < sf->w; ++x) {
+            bool visible = false;
+            for (int y = y0; y < y0 + h && !visible; ++y) {
+                const Uint32 p = static_cast<const Uint32*>(sf->pixels)[y * sf->pitch / 4 + x];
+                visible = (p >> 24) != 0;
+                if ((p >> 24) != 255) anyClear = true;
+            }
+            if (!visible) continue;
+            if (runStart >= 0 && x - lastVisible > kGap) {
+                parts.push_back({runStart, y0, lastVisible - runStart + 1, h});
+                runStart = -1;
+            }
+            if (runStart < 0) runStart = x;
+            lastVisible = x;
+        }
+        if (runStart >= 0) parts.push_back({runStart, y0, lastVisible - runStart + 1, h});
+    }
+    image.opaque = !anyClear;
+    long covered = 0;
+    for (const SDL_Rect& r : parts) covered += static_cast<long>(r.w) * r.h;
+    // Worth it only where a good share of a large image is clear.
+    if (image.frames.size() == 1 && sf->w * sf->h >= 64 * 64 && covered * 4 < static_cast<long>(sf->w) * sf->h * 3)
+        image.visibleParts = std::move(parts);
+}
+
 ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count) {
     Init();
     const bool embedded = url.rfind(kEmbeddedPrefix, 0) == 0;
@@ -132,6 +173,7 @@ ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count
             return nullptr;
         }
     }
+    measureCoverage(*image);
     if (embedded) cache()[url][cut] = image;
     return image;
 }
@@ -175,9 +217,23 @@ void DrawImage(const ImagePtr& image, float x, float y, int frame) {
         if (!image->texture) return;
         SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
     }
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    const bool blending = s.blend == ALPHABLEND || s.blend == LIGHTBLEND;
+    if (blending && image->opaque && s.alpha >= 1.0 && s.blend == ALPHABLEND) {
+        const int saved = s.blend;
+        s.blend = SOLIDBLEND;  // the same picture without the cost of blending
+        const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
+        detail::drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h});
+        s.blend = saved;
+        return;
+    }
+    if (blending && !image->visibleParts.empty()) {
+        for (const SDL_Rect& part : image->visibleParts)
+            detail::drawTexture(image->texture, &part, SDL_Rect{ix + part.x, iy + part.y, part.w, part.h});
+        return;
+    }
     const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
-    const SDL_Rect dst{static_cast<int>(x), static_cast<int>(y), src.w, src.h};
-    detail::drawTexture(image->texture, &src, dst);
+    detail::drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h});
 }
 
 int ImageWidth(const ImagePtr& image) { return image ? image->frames[0].w : 0; }
