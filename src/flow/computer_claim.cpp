@@ -1,0 +1,116 @@
+#include "flow/computer_claim.h"
+
+#include <cstdint>
+
+#include "flow/claim_territories.h"
+#include "model/frame_renderer.h"
+#include "model/game_state.h"
+#include "model/map_click.h"
+#include "phases/attack_strength.h"
+
+namespace {
+
+constexpr int kComputerIndex = 0;
+constexpr int kHumanIndex = 1;
+constexpr int kBlinkMs = 1000;
+constexpr int kBlinkToggleMs = 100;
+
+void emptyAdjacentList() {
+    for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
+}
+
+// Neighbours owned by the computer and by the human, counted from a scan of
+// this territory alone.
+void countNeighbours(const Tterritory& territory, int& computerOwned, int& humanOwned) {
+    GameState& g = game();
+    emptyAdjacentList();
+    g.fight->fileIdentifier = territory.fileIdentifier;
+    findAdjacentTerritories();
+    computerOwned = 0;
+    humanOwned = 0;
+    for (const auto& entry : g.adjacentTileList.Walk()) {
+        if (entry->playerIndex == kComputerIndex) ++computerOwned;
+        if (entry->playerIndex == kHumanIndex) ++humanOwned;
+    }
+    emptyAdjacentList();
+}
+
+void blink(const Tplayer& computer, int territoryIndex) {
+    GameState& g = game();
+    TgameInfo& info = *g.gameInfo;
+    const std::int64_t start = plat::Milliseconds();
+    std::int64_t lastToggle = start;
+    while (plat::Milliseconds() - start < kBlinkMs) {
+        if (plat::Milliseconds() - lastToggle > kBlinkToggleMs) {
+            info.frame = 1 - info.frame;
+            lastToggle = plat::Milliseconds();
+        }
+        drawScreen(1, 1, 1, territoryIndex, g.halfXSize - 220, 0, computer.colourRed, computer.colourGreen,
+                   computer.colourBlue, 0, 1, computer.index, 0, 0);
+    }
+}
+
+}  // namespace
+
+bool handsOverRemaining(int difficulty, int unowned) {
+    return (difficulty == 3 && unowned <= 7) || (difficulty == 2 && unowned <= 4);
+}
+
+int scoreUnownedTerritories() {
+    GameState& g = game();
+    for (const auto& territory : g.territoryList.Walk()) {
+        if (territory->playerIndex != -1) continue;
+        auto sheet = TComputerTerritoryPicker::Create();
+        sheet->territoryIndex = territory->index;
+        sheet->gold = territory->gold != 0 ? 5 : 0;
+        sheet->grazing = territory->grazing != 0 ? 5 : 0;
+        sheet->iron = territory->iron != 0 ? 3 : 0;
+        sheet->coal = territory->coal != 0 ? 3 : 0;
+        sheet->trees = territory->trees != 0 ? 2 : 0;
+        int computerOwned = 0;
+        int humanOwned = 0;
+        countNeighbours(*territory, computerOwned, humanOwned);
+        sheet->ownedAdjacentTerritories = computerOwned;
+        sheet->enemyAdjacentTerritories = -humanOwned;
+        sheet->overallScore = sheet->gold + sheet->grazing + sheet->iron + sheet->coal + sheet->trees +
+                              sheet->ownedAdjacentTerritories + sheet->enemyAdjacentTerritories;
+        if (territory->index >= 0 && territory->index < kMaxTerritories)
+            g.territoryPickers[static_cast<std::size_t>(territory->index)] = sheet;
+    }
+    g.fight->fileIdentifier = "";
+    return 0;
+}
+
+std::shared_ptr<TComputerTerritoryPicker> bestScoreSheet() {
+    std::shared_ptr<TComputerTerritoryPicker> best;
+    for (const auto& sheet : game().pickerList.Walk()) {
+        if (!best || sheet->overallScore > best->overallScore) best = sheet;
+    }
+    return best;
+}
+
+int discardScoreSheets() {
+    for (const auto& sheet : game().pickerList.Walk()) sheet->destroy();
+    return 0;
+}
+
+bool computerClaimTurn(Tplayer& computer) {
+    GameState& g = game();
+    if (handsOverRemaining(g.gameInfo->difficulty, unownedTerritories())) {
+        giveRemainingTerritories();
+        return true;
+    }
+    plat::SetMouseVisible(0);
+    scoreUnownedTerritories();
+    auto best = bestScoreSheet();
+    if (best) {
+        auto territory = territoryByIndex(best->territoryIndex);
+        if (territory) {
+            blink(computer, territory->index);
+            claimTerritory(*territory, computer);
+        }
+    }
+    discardScoreSheets();
+    plat::SetMouseVisible(1);
+    return false;
+}

@@ -1,0 +1,474 @@
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/claim_territories.h"
+#include "flow/computer_claim.h"
+#include "flow/flow_screen_fixture.h"
+#include "flow/front_end.h"
+#include "flow/map_loading.h"
+#include "support/board_builder.h"
+#include "support/working_dir.h"
+
+namespace {
+
+constexpr const char* kQuitQuestion = "Are you sure you want to quit (y/n)?: ";
+// The answers of "Select this Territory?" with the prompt at 130.
+constexpr int kYesX = 431;
+constexpr int kNoX = 491;
+constexpr int kAnswerY = 510;
+
+// Fifteen one-tile islands in a row: nothing borders anything, so every
+// score is its resource alone.
+const std::vector<std::string> kFifteenIslands = {"A0B0C0D0E0F0G0H0I0J0K0L0M0N0O"};
+
+struct Point {
+    int x, y;
+};
+
+// The middle of the first tile of a territory.
+Point pointOn(int territory) {
+    for (int y = 0; y < kGridRows; ++y)
+        for (int x = 0; x < kGridColumns; ++x) {
+            const auto& t = game().tileGrid[x][y];
+            if (t && t->fileIdentifier != "0" && t->territoryIndex == territory) return {t->x + 8, t->y + 8};
+        }
+    ADD_FAILURE() << "no tile for territory " << territory;
+    return {0, 0};
+}
+
+class Claiming : public FlowScreen {
+protected:
+    // A game for one person: the computer is player 0, the human player 1.
+    void onePerson(int difficulty) {
+        g().gameInfo->players = 2;
+        g().gameInfo->compPlayers = 1;
+        g().gameInfo->difficulty = difficulty;
+        auto computer = Tplayer::Create();
+        computer->compPlayer();
+        g().players[0] = computer;
+        addHuman("green");
+    }
+    void people(int count) {
+        g().gameInfo->players = count;
+        g().gameInfo->compPlayers = 0;
+        const char* colours[] = {"green", "red", "blue", "yellow"};
+        for (int i = 0; i < count; ++i) addHuman(colours[i]);
+    }
+    void addHuman(const char* colour) {
+        auto p = Tplayer::Create();
+        p->humanPlayer = 1;
+        p->colour = colour;
+        p->determineColours();
+        g().players[static_cast<std::size_t>(p->index)] = p;
+    }
+
+    // A scripted person at the claiming screen: at every prompt it clicks the
+    // territory `choose` names for that player, and answers the confirmation
+    // as `confirm` says. It also notes who claims what, in claim order.
+    std::function<int(int player)> choose = [](int) { return highestUnowned(); };
+    std::function<bool(int territory)> confirm = [](int) { return true; };
+    std::vector<std::string> prompts;
+    std::vector<int> claimOwners;
+    std::vector<int> claimedTerritories;
+    int questions = 0;
+
+    static int highestUnowned() {
+        int best = -1;
+        for (const auto& t : game().territoryList.Walk())
+            if (t->playerIndex == -1) best = std::max(best, t->index);
+        return best;
+    }
+
+    void noteClaims() {
+        std::vector<int> fresh;
+        for (const auto& t : g().territoryList.Walk())
+            if (t->playerIndex != -1 &&
+                std::find(claimedTerritories.begin(), claimedTerritories.end(), t->index) == claimedTerritories.end())
+                fresh.push_back(t->index);
+        for (int t : fresh) {
+            claimedTerritories.push_back(t);
+            claimOwners.push_back(g().territories[static_cast<std::size_t>(t)]->playerIndex);
+        }
+    }
+
+    int clickedTerritory = -1;
+    void scriptPerson() {
+        hl::OnFlip([this](int) {
+            noteClaims();
+            if (hl::PendingInput() > 0) return;
+            const std::string& line = g().gameText->txt1;
+            if (line.rfind("player ", 0) == 0) {
+                prompts.push_back(line);
+                const int player = std::stoi(line.substr(7)) - 1;
+                clickedTerritory = choose(player);
+                const Point p = pointOn(clickedTerritory);
+                hl::Click(p.x, p.y);
+            } else if (line == "Select this Territory?") {
+                ++questions;
+                const bool yes = confirm(clickedTerritory);
+                if (yes) {
+                    // Noted now: a hand-over may follow before the next frame.
+                    claimedTerritories.push_back(clickedTerritory);
+                    claimOwners.push_back(std::stoi(prompts.back().substr(7)) - 1);
+                }
+                hl::Click(yes ? kYesX : kNoX, kAnswerY);
+            }
+        });
+    }
+
+    std::string ownersText() {
+        std::string s;
+        for (int owner : claimOwners) s += owner == 0 && g().gameInfo->compPlayers == 1 ? 'C' : char('0' + owner);
+        return s;
+    }
+};
+
+// ---------------------------------------------------------------- against the computer
+
+struct DifficultyCase {
+    int difficulty;
+    const char* claimOrder;  // C the computer, 1 the person, one letter per claim
+    int computerTerritories;
+};
+
+class ClaimingAgainstTheComputer : public Claiming, public ::testing::WithParamInterface<DifficultyCase> {};
+
+// The person always takes the highest free territory; the computer, with all
+// scores 0, the lowest. Easy never hands over; Medium takes the rest once 4
+// or fewer are free at its turn, Hard once 7 or fewer are.
+TEST_P(ClaimingAgainstTheComputer, TakesTurnsThenHandsOver) {
+    const DifficultyCase c = GetParam();
+    buildBoard(kFifteenIslands);
+    onePerson(c.difficulty);
+    scriptPerson();
+    pickTerritories();
+    noteClaims();
+
+    EXPECT_EQ(ownersText(), c.claimOrder);
+    EXPECT_EQ(g().players[0]->territories, c.computerTerritories);
+    EXPECT_EQ(g().players[1]->territories, 15 - c.computerTerritories);
+    for (int t = 0; t < 15; ++t)
+        EXPECT_EQ(g().territories[static_cast<std::size_t>(t)]->playerIndex, t < c.computerTerritories ? 0 : 1)
+            << "territory " << t;
+    EXPECT_EQ(g().pickerList.Count(), 0);
+    EXPECT_EQ(g().adjacentTileList.Count(), 0);
+    EXPECT_EQ(prompts.front(), "player 2 select a territory");
+    EXPECT_EQ(plays("incbin::noBeep.wav"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, ClaimingAgainstTheComputer,
+                         ::testing::Values(DifficultyCase{1, "C1C1C1C1C1C1C1C", 8},
+                                           DifficultyCase{2, "C1C1C1C1C1C1CCC", 9},
+                                           DifficultyCase{3, "C1C1C1C1CCCCCCC", 11}));
+
+TEST_F(Claiming, HandOverThresholds) {
+    EXPECT_FALSE(handsOverRemaining(1, 1));
+    EXPECT_FALSE(handsOverRemaining(2, 5));
+    EXPECT_TRUE(handsOverRemaining(2, 4));
+    EXPECT_FALSE(handsOverRemaining(3, 8));
+    EXPECT_TRUE(handsOverRemaining(3, 7));
+}
+
+// The hand-over gives the rest at once: no frame, no wait, no sound.
+TEST_F(Claiming, HandOverIsSilentAndImmediate) {
+    buildBoard(kFifteenIslands);
+    onePerson(3);
+    g().territories[14]->playerIndex = 1;
+    hl::ClearSoundLog();
+    const auto before = hl::Now();
+    const int frames = hl::FrameNumber();
+    giveRemainingTerritories();
+    EXPECT_EQ(hl::Now(), before);
+    EXPECT_EQ(hl::FrameNumber(), frames);
+    EXPECT_TRUE(hl::SoundLog().empty());
+    EXPECT_EQ(g().players[0]->territories, 14);
+    EXPECT_EQ(g().territories[14]->playerIndex, 1);
+    EXPECT_EQ(g().territories[3]->colour, "orange");
+}
+
+// ---------------------------------------------------------------- the computer's score sheets
+
+// X is gold and borders A and B (the computer's) and C (the person's):
+// 5 + 2 - 1 = 6. Z has no resource and touches nothing owned: 0.
+TEST_F(Claiming, ScoreSheetsCountResourceAndNeighbours) {
+    buildBoard({"AXB0Z", "0C000"});  // A 0, X 1, B 2, Z 3, C 4
+    onePerson(1);
+    g().territories[1]->gold = 1;
+    for (int owned : {0, 2}) g().territories[static_cast<std::size_t>(owned)]->playerIndex = 0;
+    g().territories[4]->playerIndex = 1;
+
+    scoreUnownedTerritories();
+    ASSERT_EQ(g().pickerList.Count(), 2);
+    const auto x = g().territoryPickers[1];
+    const auto z = g().territoryPickers[3];
+    ASSERT_TRUE(x && z);
+    EXPECT_EQ(x->index, 0);
+    EXPECT_EQ(z->index, 1);
+    EXPECT_EQ(x->gold, 5);
+    EXPECT_EQ(x->ownedAdjacentTerritories, 2);
+    EXPECT_EQ(x->enemyAdjacentTerritories, -1);
+    EXPECT_EQ(x->overallScore, 6);
+    EXPECT_EQ(z->overallScore, 0);
+    EXPECT_EQ(g().fight->fileIdentifier, "");
+    EXPECT_EQ(g().adjacentTileList.Count(), 0);
+    EXPECT_EQ(bestScoreSheet(), x);
+    discardScoreSheets();
+    EXPECT_EQ(g().pickerList.Count(), 0);
+}
+
+TEST_F(Claiming, ResourceWeights) {
+    buildBoard({"A0B0C0D0E0F"});
+    onePerson(1);
+    g().territories[0]->gold = 1;
+    g().territories[1]->grazing = 1;
+    g().territories[2]->iron = 1;
+    g().territories[3]->coal = 1;
+    g().territories[4]->trees = 1;
+    scoreUnownedTerritories();
+    std::vector<int> scores;
+    for (const auto& sheet : g().pickerList.Walk()) scores.push_back(sheet->overallScore);
+    EXPECT_EQ(scores, (std::vector<int>{5, 5, 3, 3, 2, 0}));
+    discardScoreSheets();
+}
+
+// B and C are both gold; the computer takes B, the lower number, blinks it
+// for a second, and leaves no score sheet behind.
+TEST_F(Claiming, EqualScoresGoToTheLowerTerritoryNumber) {
+    buildBoard({"A0B0C"});
+    onePerson(1);
+    g().territories[1]->gold = 1;
+    g().territories[2]->gold = 1;
+    int blinkFrames = 0;
+    hl::OnFlip([&](int) {
+        ++blinkFrames;
+        EXPECT_FALSE(plat::MouseVisible()) << "the pointer hides while the computer chooses";
+    });
+    const auto before = hl::Now();
+    EXPECT_FALSE(computerClaimTurn(*g().players[0]));
+    const auto took = hl::Now() - before;
+    EXPECT_GE(took, 1000);
+    EXPECT_LT(took, 1100);
+    EXPECT_GT(blinkFrames, 30);
+    EXPECT_EQ(g().territories[1]->playerIndex, 0);
+    EXPECT_EQ(g().territories[2]->playerIndex, -1);
+    EXPECT_EQ(g().players[0]->territories, 1);
+    EXPECT_EQ(g().pickerList.Count(), 0);
+    EXPECT_TRUE(plat::MouseVisible());
+}
+
+// ---------------------------------------------------------------- clicks of a person
+
+// An owned territory beeps, water does nothing and so does a press below the
+// map's click area; only the free territory brings the question.
+TEST_F(Claiming, OnlyAFreeTerritoryIsAsked) {
+    buildBoard({"A0B"});
+    people(2);
+    g().territories[0]->playerIndex = 1;
+    g().players[1]->territories = 1;
+    int step = 0;
+    hl::OnFlip([&](int) {
+        if (g().gameText->txt1 == "player 1 select a territory" && step == 0) {
+            step = 1;
+            const auto t = hl::Now();
+            const Point owned = pointOn(0);
+            const Point free = pointOn(1);
+            hl::Click(owned.x, owned.y, hl::When::AtTime(t + 50));
+            hl::Click(24, 8, hl::When::AtTime(t + 100));  // water between them
+            hl::Click(100, 521, hl::When::AtTime(t + 150));
+            hl::Click(free.x, free.y, hl::When::AtTime(t + 200));
+        } else if (g().gameText->txt1 == "Select this Territory?" && hl::PendingInput() == 0) {
+            ++questions;
+            EXPECT_GE(hl::Now(), 200);
+            EXPECT_EQ(plays("incbin::noBeep.wav"), 1);
+            hl::Click(kYesX, kAnswerY);
+        }
+    });
+    pickTerritories();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(plays("incbin::noBeep.wav"), 1);
+    for (const auto& e : hl::SoundLog()) EXPECT_EQ(e.channel, -1) << e.sound;
+    EXPECT_EQ(g().territories[1]->playerIndex, 0);
+}
+
+// No gives the territory its plain land back and asks the same person again;
+// then the two people alternate, and nobody hands over even on Hard.
+TEST_F(Claiming, NoKeepsTheTurnAndPeopleAlternate) {
+    buildBoard({"A0B0C0D"});
+    people(2);
+    g().gameInfo->difficulty = 3;
+    g().territories[2]->grazing = 1;
+    int refusals = 0;
+    confirm = [&](int) { return refusals++ > 0; };
+    bool pointerChecked = false;
+    choose = [&](int) {
+        if (!pointerChecked) {
+            EXPECT_EQ(plat::MouseX(), 300);
+            EXPECT_EQ(plat::MouseY(), 300);
+            pointerChecked = true;
+        }
+        return highestUnowned();
+    };
+    scriptPerson();
+    pickTerritories();
+    noteClaims();
+
+    EXPECT_EQ(prompts, (std::vector<std::string>{"player 1 select a territory", "player 1 select a territory",
+                                                 "player 2 select a territory", "player 1 select a territory",
+                                                 "player 2 select a territory"}));
+    EXPECT_EQ(claimOwners, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(claimedTerritories, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(g().players[0]->territories, 2);
+    EXPECT_EQ(g().players[1]->grazing, 1);
+    EXPECT_EQ(g().players[0]->grazing, 0);
+    EXPECT_EQ(g().territories[3]->colour, "green");
+    // Every tile of a claimed territory wears its owner's colour, the
+    // highlight included.
+    const auto green = plat::LoadImage("incbin::greenLand.png", -1);
+    const Point d = pointOn(3);
+    EXPECT_EQ(g().tileGrid[d.x / 16][d.y / 16]->picture, green);
+    // After the very last claim the pointer stays on the answer.
+    EXPECT_EQ(plat::MouseX(), kYesX);
+    EXPECT_EQ(plat::MouseY(), kAnswerY);
+}
+
+TEST_F(Claiming, RefusedTerritoryGetsPlainLandBack) {
+    buildBoard({"AA", "AA"});
+    people(1);
+    bool sawRefusal = false;
+    confirm = [&](int) {
+        if (sawRefusal) return true;
+        sawRefusal = true;
+        return false;
+    };
+    int promptsSeen = 0;
+    choose = [&](int) {
+        if (++promptsSeen == 2) {
+            // Back at the prompt after No: unowned, every tile plain land.
+            const auto land = plat::LoadImage("incbin::land.png", -1);
+            EXPECT_EQ(g().territories[0]->playerIndex, -1);
+            for (int x = 0; x < 2; ++x)
+                for (int y = 0; y < 2; ++y) EXPECT_EQ(g().tileGrid[x][y]->picture, land);
+            EXPECT_EQ(plat::MouseX(), 8) << "the pointer is back where the territory was clicked";
+        }
+        return 0;
+    };
+    scriptPerson();
+    pickTerritories();
+    EXPECT_EQ(promptsSeen, 2);
+    EXPECT_EQ(g().territories[0]->playerIndex, 0);
+}
+
+// ---------------------------------------------------------------- the quit question
+
+// The Quit word with "x" then "n": the question stays for the x, and the
+// claiming goes on after the n. Q tapped alone does nothing.
+TEST_F(Claiming, QuitQuestionAnsweredNoGoesOn) {
+    buildBoard({"A"});
+    people(1);
+    int step = 0;
+    hl::OnFlip([&](int) {
+        if (hl::PendingInput() > 0) return;
+        const std::string& line = g().gameText->txt1;
+        const bool asking = g().gameText->infoBoxTxt == kQuitQuestion;
+        if (step == 0 && line == "player 1 select a territory") {
+            step = 1;
+            hl::TapKey(plat::KEY_Q, hl::When::AtTime(hl::Now() + 20));
+            hl::Click(775, 120, hl::When::AtTime(hl::Now() + 100));
+        } else if (step == 1 && asking) {
+            step = 2;
+            EXPECT_FALSE(plat::MouseVisible());
+            hl::TypeText("x");
+        } else if (step >= 2 && step < 6) {
+            ++step;  // a few frames with the x typed: still asking
+        } else if (step == 6) {
+            step = 7;
+            hl::TypeText("n");
+        } else if (step == 7) {
+            step = 8;  // the pass that reads the n
+        } else if (step == 8) {
+            // One frame without the box once answered, the pointer back.
+            step = 9;
+            EXPECT_TRUE(plat::MouseVisible());
+            const Point p = pointOn(0);
+            hl::Click(p.x, p.y, hl::When::AtTime(hl::Now() + 50));
+        } else if (step == 9 && line == "Select this Territory?") {
+            step = 10;
+            hl::Click(kYesX, kAnswerY);
+        }
+    });
+    pickTerritories();
+    EXPECT_EQ(step, 10);
+    EXPECT_EQ(g().territories[0]->playerIndex, 0);
+}
+
+// Q held during a press outside the map, then "y": the game is cleared, the
+// menu music stops and the claiming leaves for the main menu.
+TEST_F(Claiming, QuitQuestionAnsweredYesLeavesForTheMenu) {
+    buildBoard({"A0B"});
+    onePerson(1);
+    int step = 0;
+    hl::OnFlip([&](int) {
+        if (hl::PendingInput() > 0) return;
+        if (step == 0 && g().gameText->txt1 == "player 2 select a territory") {
+            step = 1;
+            hl::KeyDown(plat::KEY_Q);
+            hl::Click(700, 560, hl::When::AtTime(hl::Now() + 20));
+            hl::KeyUp(plat::KEY_Q, hl::When::AtTime(hl::Now() + 40));
+        } else if (step == 1 && g().gameText->infoBoxTxt == kQuitQuestion) {
+            step = 2;
+            hl::TypeText("y");
+        }
+    });
+    EXPECT_THROW(pickTerritories(), ReturnToFrontEnd);
+    EXPECT_EQ(step, 2);
+    EXPECT_EQ(g().playerList.Count(), 0);
+    EXPECT_EQ(g().territoryList.Count(), 0);
+    EXPECT_EQ(g().tileList.Count(), 0);
+    EXPECT_EQ(g().pickerList.Count(), 0);
+    EXPECT_EQ(pauseTimes(hl::ChannelIndex(g().menuChannel)).size(), 1u);
+}
+
+// ---------------------------------------------------------------- how it looks
+
+// Frames of a shipped map for a look: the computer's choice blinking, and
+// the person's confirmation with the territory blinking.
+TEST_F(Claiming, FramesOnAShippedMap) {
+    WorkingDir inBuild(VELMARAN_BINARY_DIR);
+    ASSERT_TRUE(loadMap("Velmaran.map"));
+    createTerritories();
+    onePerson(1);
+    const std::filesystem::path dir = std::filesystem::path(VELMARAN_BINARY_DIR) / "frames";
+    std::filesystem::create_directories(dir);
+    int blinkFrames = 0;
+    int questionFrames = 0;
+    int claimsMade = 0;
+    hl::OnFlip([&](int) {
+        if (g().pickerList.Count() > 0 && ++blinkFrames == 25) {
+            EXPECT_TRUE(hl::SaveFrame((dir / "claim_computer_blink.png").string()));
+        }
+        if (hl::PendingInput() > 0) return;
+        const std::string& line = g().gameText->txt1;
+        if (line == "player 2 select a territory") {
+            const Point p = pointOn(highestUnowned());
+            hl::Click(p.x, p.y);
+        } else if (line == "Select this Territory?") {
+            if (++questionFrames == 12 && claimsMade == 3) {
+                EXPECT_TRUE(hl::SaveFrame((dir / "claim_confirm.png").string()));
+            }
+            if (questionFrames >= 12) {
+                questionFrames = 0;
+                ++claimsMade;
+                hl::Click(kYesX, kAnswerY);
+            }
+        }
+    });
+    pickTerritories();
+    EXPECT_EQ(unownedTerritories(), 0);
+    EXPECT_GE(claimsMade, 4);
+}
+
+}  // namespace
