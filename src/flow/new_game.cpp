@@ -1,6 +1,21 @@
 #include "flow/new_game.h"
 
+#include "flow/claim_territories.h"
+#include "flow/colour_choice.h"
+#include "flow/game_setup_screen.h"
+#include "flow/map_loading.h"
+#include "flow/map_selection_screen.h"
+#include "flow/resource_deal.h"
+
 bool newGameSetup() {
-    // The set-up screens are not there yet: Start Game leads back to the menu.
-    return false;
+    gameSetup();
+    // Without a usable map list the player has been told and goes back to
+    // the menu.
+    if (selectMap("mapFiles.map") != kMapAccepted) return false;
+    createTerritories();
+    distributeResources();
+    findIslandRow();
+    pickColours();
+    pickTerritories();
+    return true;
 }
