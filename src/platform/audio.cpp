@@ -1,8 +1,10 @@
-// Sound over SDL_mixer. Sounds are checked when loaded and decoded when first
-// played (long music would otherwise cost tens of megabytes and seconds at
-// start-up); a worker decodes them in the background meanwhile. Without a
-// sound device, and in the headless backend, every sound plays silently and
-// the game runs the same; the headless backend logs each play and pause.
+// Sound over SDL_mixer. Sounds are checked when loaded. Short ones are decoded
+// whole by a background worker (or at their first play, if that comes
+// first). Long music is never decoded whole, which would cost tens of
+// megabytes: it streams from its Ogg bytes into the channel that plays it,
+// any number of pieces at once. Without a sound device, and in the headless
+// backend, every sound plays silently and the game runs the same; the
+// headless backend logs each play and pause.
 #include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
@@ -28,6 +30,7 @@ public:
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     int lengthMs = 0;
+    bool streamed = false;  // long music, decoded while it plays
     std::mutex decodeLock;
     Mix_Chunk* chunk = nullptr;
     bool decodeFailed = false;
@@ -162,6 +165,69 @@ void log(const Sound& sound, int channel, headless::SoundEvent::Action action) {
     detail::S().soundLog.push_back({detail::now(), sound.name, channel, action});
 }
 
+// ---- streamed music: a silent chunk keeps the channel busy for the piece's
+// length while a channel effect fills the channel's buffer from the decoder.
+constexpr int kStreamAboveMs = 10000;
+std::vector<Uint8> silence(8192, 0);
+Mix_Chunk* silentChunk = nullptr;
+bool deviceSuitsStreams = false;
+
+struct Stream {
+    MemoryFile file;
+    OggVorbis_File vf;
+    bool ended = false;
+};
+
+void streamEffect(int, void* buffer, int length, void* data) {
+    auto* st = static_cast<Stream*>(data);
+    char* out = static_cast<char*>(buffer);
+    int filled = 0;
+    int section = 0;
+    while (filled < length && !st->ended) {
+        const long got = ov_read(&st->vf, out + filled, length - filled, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1,
+                                 &section);
+        if (got <= 0) {
+            st->ended = true;
+            break;
+        }
+        filled += static_cast<int>(got);
+    }
+    std::memset(out + filled, 0, static_cast<std::size_t>(length - filled));
+}
+
+void streamDone(int, void* data) {
+    auto* st = static_cast<Stream*>(data);
+    ov_clear(&st->vf);
+    delete st;
+}
+
+bool startStream(const Sound& sound, int mixerChannel) {
+    auto* st = new Stream{{sound.data, sound.size, 0}, {}, false};
+    ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
+    if (ov_open_callbacks(&st->file, &st->vf, nullptr, 0, callbacks) != 0) {
+        delete st;
+        return false;
+    }
+    // The channel is idle here, so the effect is in place before it mixes.
+    if (Mix_RegisterEffect(mixerChannel, streamEffect, streamDone, st) == 0) {
+        streamDone(0, st);
+        return false;
+    }
+    const bool ok = Mix_PlayChannelTimed(mixerChannel, silentChunk, -1, sound.lengthMs + 20) >= 0;
+    if (!ok) Mix_UnregisterAllEffects(mixerChannel);
+    return ok;
+}
+
+int freshMixerChannel() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int ch = static_cast<int>(allocated.size()) + 1; ch < mixerChannels; ++ch)
+            if (!Mix_Playing(ch)) return ch;
+        mixerChannels += 16;
+        Mix_AllocateChannels(mixerChannels);
+    }
+    return -1;
+}
+
 }  // namespace
 
 namespace detail {
@@ -177,6 +243,13 @@ void initAudio() {
     deviceOpen = true;
     mixerChannels = 32;
     Mix_AllocateChannels(mixerChannels);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    deviceSuitsStreams = freq == 44100 && channels == 2 && format == AUDIO_S16SYS;
+    silentChunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    // Each piece peaks near full scale; leave room for an effect over music.
+    Mix_MasterVolume(MIX_MAX_VOLUME * 3 / 4);
     stopping = false;
     worker = std::thread(workerLoop);
     std::atexit(stopWorker);
@@ -212,7 +285,18 @@ SoundPtr LoadSound(const std::string& url, int /*flags*/) {
         std::fprintf(stderr, "velmaran: cannot decode sound %s\n", url.c_str());
         return nullptr;
     }
-    if (deviceOpen) {
+    if (deviceOpen && deviceSuitsStreams && sound->lengthMs > kStreamAboveMs && std::memcmp(sound->data, "OggS", 4) == 0) {
+        // Only Ogg at the device's own rate and layout streams as it is.
+        MemoryFile file{sound->data, sound->size, 0};
+        OggVorbis_File vf;
+        ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
+        if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) == 0) {
+            const vorbis_info* info = ov_info(&vf, -1);
+            sound->streamed = info && info->rate == 44100 && info->channels == 2;
+            ov_clear(&vf);
+        }
+    }
+    if (deviceOpen && !sound->streamed) {
         std::lock_guard<std::mutex> lock(queueLock);
         decodeQueue.push_back(sound);
         queueSignal.notify_one();
@@ -238,6 +322,16 @@ void PlaySound(const SoundPtr& sound, const ChannelPtr& channel) {
         channel->paused = false;
     }
     if (!deviceOpen) return;
+    if (sound->streamed) {
+        int mixerChannel = channel ? channel->mixerChannel : freshMixerChannel();
+        if (channel) {
+            Mix_HaltChannel(mixerChannel);
+            Mix_Resume(mixerChannel);
+        }
+        if (mixerChannel >= 0 && !startStream(*sound, mixerChannel))
+            std::fprintf(stderr, "velmaran: cannot play %s\n", sound->name.c_str());
+        return;
+    }
     decode(*sound);
     if (!sound->chunk) return;
     if (channel) {
