@@ -5,6 +5,8 @@
 // or loads a font.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -17,18 +19,6 @@
 #include "model/map_layers.h"
 #include "platform/headless.h"
 
-namespace {
-std::size_t allocations = 0;
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,9 +67,9 @@ void BM_FullGameFrame(benchmark::State& state) {
     const int fonts = plat::headless::FontsLoaded();
     std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations;
+        const std::size_t before = allocationCount;
         frame();
-        allocated += allocations - before;
+        allocated += allocationCount - before;
     }
     state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
     state.counters["decoded_when_warm"] = plat::headless::ImagesDecoded() - decoded;

@@ -23,12 +23,10 @@ std::vector<hl::Rgba> squareTop(int k) {
     return pixels;
 }
 
-class ColourChoiceTest : public GameFixture {
+class ColourChoiceTest : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        setFontSize(32);
+        ScreenFixture::SetUp();
         hl::SetLimits(60000, 200);
         buildBoard({"00AAAA00BBBB", "00AAAA00BBBB", "0000CCCCCC"});
     }

@@ -16,13 +16,10 @@ namespace hl = plat::headless;
 // Thrown from a flip hook to leave a screen once the test has seen enough.
 struct SeenEnough {};
 
-class FlowScreen : public GameFixture {
+class FlowScreen : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        ScreenFixture::SetUp();
         hl::SetLimits(120000, 6000);
     }
     void TearDown() override { hl::OnFlip(nullptr); }

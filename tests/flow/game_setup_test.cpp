@@ -25,12 +25,10 @@ std::vector<hl::Rgba> grab(const Region& r) {
 // The whole Difficulty row, label to "Hard" with its highlight.
 constexpr Region kDifficultyRow{190, 320, 680, 370};
 
-class GameSetup : public GameFixture {
+class GameSetup : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        setFontSize(32);
+        ScreenFixture::SetUp();
         hl::SetLimits(60000, 400);
     }
 

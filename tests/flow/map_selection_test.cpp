@@ -101,12 +101,10 @@ int noBeeps() {
     return n;
 }
 
-class MapSelection : public GameFixture {
+class MapSelection : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        setFontSize(32);
+        ScreenFixture::SetUp();
         hl::SetLimits(120000, 2000);
         for (const auto& entry : fs::directory_iterator(kData))
             if (entry.path().extension() == ".map") fs::copy_file(entry.path(), folder_.path() / entry.path().filename());

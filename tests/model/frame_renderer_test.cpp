@@ -16,13 +16,10 @@ namespace hl = plat::headless;
 
 namespace {
 
-class FrameRenderer : public GameFixture {
+class FrameRenderer : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        ScreenFixture::SetUp();
         hl::SetLimits(600000, 1000);
         buildBoard({"", "", "00AAAA", "00AAAA", "00AAAA", "00AAAA"});
         auto player = Tplayer::Create();

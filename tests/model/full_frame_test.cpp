@@ -17,13 +17,10 @@ namespace {
 
 constexpr int kHighlighted = 5;
 
-class FullFrame : public GameFixture {
+class FullFrame : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        ScreenFixture::SetUp();
         scene::build(std::string(VELMARAN_SOURCE_DIR) + "/assets/maps/Velmaran.map");
         TGameText& t = *g().gameText;
         t.txt1 = "Green: choose a Territory to attack";

@@ -16,12 +16,10 @@ struct Piece {
     int x, y;
 };
 
-class MapLayers : public GameFixture {
+class MapLayers : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
+        ScreenFixture::SetUp();
     }
     // Borders and shores alone: the tiles show nothing.
     void build(const std::vector<std::string>& rows) {

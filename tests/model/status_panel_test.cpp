@@ -11,13 +11,10 @@
 
 namespace {
 
-class StatusPanel : public GameFixture {
+class StatusPanel : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        ScreenFixture::SetUp();
     }
     // Players in list order; the colours are only there to be seen.
     void players(int n) {

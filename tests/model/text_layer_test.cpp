@@ -9,13 +9,10 @@
 
 namespace {
 
-class TextLayer : public GameFixture {
+class TextLayer : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        ScreenFixture::SetUp();
     }
     TGameText& text() { return *g().gameText; }
 };

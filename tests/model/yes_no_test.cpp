@@ -13,13 +13,10 @@ namespace hl = plat::headless;
 
 namespace {
 
-class YesNo : public GameFixture {
+class YesNo : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        ScreenFixture::SetUp();
         hl::SetLimits(60000, 200);
     }
     // The frame a question screen draws: lines in white at the text offset.

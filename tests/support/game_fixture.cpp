@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "flow/startup.h"
 #include "flow/startup_state.h"
 #include "model/init_game_types.h"
 #include "platform/headless.h"
@@ -12,3 +13,11 @@ GameState& freshGame() {
     initGameTypes();
     return GameState::createFresh();
 }
+
+void ScreenFixture::SetUp() {
+    GameFixture::SetUp();
+    ASSERT_TRUE(openGameDisplay(0));
+    plat::headless::SetLimits(600000, 20000);
+}
+
+void ScreenFixture::TearDown() { plat::headless::OnFlip(nullptr); }

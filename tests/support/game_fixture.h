@@ -14,3 +14,12 @@ protected:
     void SetUp() override { freshGame(); }
     GameState& g() { return game(); }
 };
+
+// A fresh game with the display open as start-up leaves it (alpha blending,
+// the font at 32), generous limits so that a screen that hangs fails instead,
+// and no flip hook left behind.
+class ScreenFixture : public GameFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
