@@ -6,6 +6,7 @@
 
 #include "flow/flow_screen_fixture.h"
 #include "flow/front_end.h"
+#include "flow/startup.h"
 #include "model/yes_no_question.h"
 #include "support/working_dir.h"
 
@@ -254,6 +255,27 @@ TEST_F(NewGame, FourPeopleReachYearOne) {
     }
     EXPECT_LE(most - least, 1);
     EXPECT_EQ(script.claimsByPeople, info.territories);
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped map sets up to year 1: one person on Easy takes each map in
+// turn (after refusing the one after it).
+TEST_F(NewGame, EveryShippedMapReachesYearOne) {
+    const int shippedMaps = 6;
+    for (int i = 0; i < shippedMaps; ++i) {
+        SCOPED_TRACE("map " + std::to_string(i));
+        freshGame();
+        ASSERT_TRUE(openGameDisplay(0));
+        hl::SetLimits(600000, 20000);
+        SetUpScript script;
+        script.firstMap = (i + 1) % shippedMaps;
+        script.secondMap = i;
+        play(script);
+        expectReadyForYearOne();
+    }
 }
 
 }  // namespace
