@@ -70,15 +70,8 @@ std::vector<std::shared_ptr<TMapSelect>> drawList(const plat::ImagePtr& backgrou
     int y = top;
     for (std::size_t i = 0; i < names.size() && x < kListRightLimit; ++i) {
         const std::string& name = names[i];
-        const float fx = static_cast<float>(x);
-        const float fy = static_cast<float>(y);
-        plat::SetColor(0, 0, 0);
-        plat::DrawText(name, fx - 1.0f, fy);
-        plat::DrawText(name, fx + 1.0f, fy);
-        plat::DrawText(name, fx, fy - 1.0f);
-        plat::DrawText(name, fx, fy + 1.0f);
-        plat::SetColor(255, 255, 255);
-        plat::DrawText(name, fx, fy);
+        drawTextOutline(name, x, y, 255, 255, 255);
+        plat::DrawText(name, static_cast<float>(x), static_cast<float>(y));
 
         auto entry = TMapSelect::Create();
         entry->name = name;
