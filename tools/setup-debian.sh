@@ -3,7 +3,7 @@
 # Non-interactive and idempotent: installs only what is missing.
 set -e
 PACKAGES="g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev
   libpng-dev libjpeg-dev libvorbis-dev libogg-dev librsvg2-dev libcairo2-dev
   fonts-open-sans libgtest-dev libbenchmark-dev"
 missing=""
