@@ -255,6 +255,14 @@ void initAudio() {
     std::atexit(stopWorker);
 }
 
+void shutdownAudio() {
+    stopWorker();
+    if (!deviceOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    deviceOpen = false;
+}
+
 void resetAudio() {
     if (deviceOpen) Mix_HaltChannel(-1);
     allocated.clear();

@@ -70,7 +70,7 @@ std::int64_t Milliseconds() { return now(); }
 void EndProgram(int code) {
     if (headlessMode()) throw ProgramEnded(code);
     EndGraphics();
-    resetAudio();
+    shutdownAudio();  // the decoder thread stops before SDL goes away
     SDL_Quit();
     std::exit(code);
 }

@@ -108,5 +108,6 @@ void resetDrawingState();
 // Audio (audio.cpp)
 void initAudio();
 void resetAudio();
+void shutdownAudio();
 
 }  // namespace plat::detail
