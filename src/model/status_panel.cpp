@@ -166,8 +166,9 @@ int drawStatusPanel(int playerIndex) {
             drawTextOutline(line, entry.countX, entry.countY, panelPlayer->colourRed, panelPlayer->colourGreen,
                             panelPlayer->colourBlue);
             text(line, entry.countX, entry.countY);
-            plat::SetColor(255, 255, 255);
         }
+        // Every entry ends in white, whether it showed a count or not.
+        plat::SetColor(255, 255, 255);
     }
 
     setFontSize(32);

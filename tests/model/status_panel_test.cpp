@@ -156,6 +156,21 @@ TEST_F(StatusPanel, KeyShowsCountsInThePanelPlayersColourOnly) {
     int r = 0, gr = 0, b = 0;
     plat::GetColor(r, gr, b);
     EXPECT_EQ(r + gr + b, 3 * 255) << "white again after the counts";
+
+    // Each key entry ends in white even when it shows no count, so a tint
+    // left by the screen reaches no further than the first label. (The rows
+    // above 370 hold the descender of "Info / Key:".)
+    plat::Cls();
+    plat::SetColor(40, 40, 40);
+    drawStatusPanel(-1);
+    plat::GetColor(r, gr, b);
+    EXPECT_EQ(r + gr + b, 3 * 255) << "white after a key without counts";
+    const FrameRegion tinted = captureRegion(728, 370, 60, 20);
+    plat::Cls();
+    setFontSize(18);
+    plat::DrawText("Coal", 730, 370);
+    setFontSize(32);
+    EXPECT_TRUE(tinted == captureRegion(728, 370, 60, 20)) << "the second label in white";
 }
 
 TEST_F(StatusPanel, TurnOrderColumnAndItsHighlight) {
