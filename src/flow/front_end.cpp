@@ -167,14 +167,16 @@ int mainMenu() {
         const int enter = plat::KeyPressCount(plat::KEY_ENTER);
         const int space = plat::KeyPressCount(plat::KEY_SPACE);
         const int right = plat::KeyPressCount(plat::KEY_RIGHT);
-        const int clicks = plat::MousePressCount(1);
         if (down > 0) {
             menu.down(centreY);
         } else if (up > 0) {
             menu.up(centreY);
-        } else if (enter > 0 || space > 0 || right > 0 || clicks > 0) {
+        } else if (enter > 0 || space > 0 || right > 0 || plat::MousePressCount(1) == 1) {
             const int choice = activate(menu, centreY);
             if (choice >= 0) return choice;
+            // Keys pressed while the About pages or a load notice were up
+            // were meant for them, not for the menu.
+            plat::ClearKeyboardState();
         }
     }
 }

@@ -189,6 +189,34 @@ TEST_F(MainMenu, AboutShowsTheReadmeAndReturnsToTheMenu) {
     EXPECT_EQ(plat::FontSize(plat::GetImageFont()), 32);
 }
 
+TEST_F(MainMenu, KeysPressedOnTheAboutPagesDoNotReachTheMenu) {
+    TempFolder folder;
+    std::filesystem::copy_file(VELMARAN_TEST_DATA "/readme/lines27.txt", folder.path() / "readme.txt");
+    WorkingDir inFolder(folder.path());
+    hl::Click(400, 350, hl::When::AtTime(100));  // About
+    hl::TapKey(plat::KEY_ENTER, hl::When::AtTime(250));
+    hl::TapKey(plat::KEY_DOWN, hl::When::AtTime(300));
+    // Closes its one page, the pointer then below the buttons.
+    hl::Click(400, 500, hl::When::AtTime(400));
+    // From About, two steps up reach Start Game.
+    hl::TapKey(plat::KEY_UP, hl::When::AtTime(800));
+    hl::TapKey(plat::KEY_UP, hl::When::AtTime(850));
+    hl::TapKey(plat::KEY_ENTER, hl::When::AtTime(900));
+    EXPECT_EQ(mainMenu(), kMenuNewGame);
+    EXPECT_EQ(plays("incbin::pageTurn.wav"), 1);
+    EXPECT_GE(hl::Now(), 900);
+}
+
+TEST_F(MainMenu, TwoPressesBetweenTwoTicksChooseNothing) {
+    hl::Click(400, 100, hl::When::AtTime(100));
+    hl::Click(400, 100, hl::When::AtTime(100));
+    hl::TapKey(plat::KEY_ENTER, hl::When::AtTime(500));
+    EXPECT_EQ(mainMenu(), kMenuNewGame);
+    const auto beeps = playTimes("incbin::productionBeep.ogg");
+    ASSERT_EQ(beeps.size(), 1u);
+    EXPECT_GE(beeps[0], 500);
+}
+
 TEST_F(MainMenu, QuitEndsTheProgramHalfASecondAfterTheClick) {
     hl::Click(400, 400, hl::When::AtTime(300));
     EXPECT_THROW(startGame(), plat::ProgramEnded);
