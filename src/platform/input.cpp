@@ -226,11 +226,16 @@ void Poll() {
     State& s = S();
     if (headlessMode()) {
         deliverDueScript();
-        return;
+    } else if (s.initialised) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) applyInputEvent(e);
     }
-    if (!s.initialised) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) applyInputEvent(e);
+    // The window's close button ends the program wherever the game waits; a
+    // saved game is never half written, since saving does not poll.
+    if (s.terminateRequested) {
+        s.terminateRequested = false;
+        EndProgram(0);
+    }
 }
 
 int MouseX() { Poll(); return S().mouseX; }
@@ -303,7 +308,7 @@ void SetMouseVisible(int visible) {
 }
 
 bool MouseVisible() { return S().mouseVisible; }
-bool AppTerminateRequested() { Poll(); return S().terminateRequested; }
+bool AppTerminateRequested() { return S().terminateRequested; }
 
 TimerPtr CreateTimer(double rate) {
     Init();

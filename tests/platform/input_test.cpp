@@ -102,6 +102,13 @@ TEST_F(Input, WindowPacingMakesSixtyFramesASecond) {
     EXPECT_LE(at.back(), late + 17);
 }
 
+TEST_F(Input, TheCloseButtonEndsTheProgramAtTheNextPoll) {
+    hl::CloseWindow(hl::When::AtTime(100));
+    EXPECT_NO_THROW(plat::MouseX());
+    plat::Delay(100);
+    EXPECT_THROW(plat::MouseX(), plat::ProgramEnded);
+}
+
 TEST_F(Input, LimitsStopARunawayScreen) {
     hl::SetLimits(1000, -1);
     EXPECT_THROW(
