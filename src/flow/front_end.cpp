@@ -171,7 +171,7 @@ int mainMenu() {
             menu.down(centreY);
         } else if (up > 0) {
             menu.up(centreY);
-        } else if (enter > 0 || space > 0 || right > 0 || plat::MousePressCount(1) == 1) {
+        } else if (enter > 0 || space > 0 || right > 0 || plat::MousePressCount(1) > 0) {
             const int choice = activate(menu, centreY);
             if (choice >= 0) return choice;
             // Keys pressed while the About pages or a load notice were up

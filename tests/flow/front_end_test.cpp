@@ -207,16 +207,6 @@ TEST_F(MainMenu, KeysPressedOnTheAboutPagesDoNotReachTheMenu) {
     EXPECT_GE(hl::Now(), 900);
 }
 
-TEST_F(MainMenu, TwoPressesBetweenTwoTicksChooseNothing) {
-    hl::Click(400, 100, hl::When::AtTime(100));
-    hl::Click(400, 100, hl::When::AtTime(100));
-    hl::TapKey(plat::KEY_ENTER, hl::When::AtTime(500));
-    EXPECT_EQ(mainMenu(), kMenuNewGame);
-    const auto beeps = playTimes("incbin::productionBeep.ogg");
-    ASSERT_EQ(beeps.size(), 1u);
-    EXPECT_GE(beeps[0], 500);
-}
-
 TEST_F(MainMenu, QuitEndsTheProgramHalfASecondAfterTheClick) {
     hl::Click(400, 400, hl::When::AtTime(300));
     EXPECT_THROW(startGame(), plat::ProgramEnded);
