@@ -108,28 +108,18 @@ int dealResources() {
 
 int distributeResources() {
     GameState& g = game();
-    const YesNoQuestion question =
+    YesNoQuestion question =
         yesNoQuestion("Resources Distributed Okay?", kQuestionLength, g.halfXSize - kQuestionOffsetFromCentre);
-
-    // The pointer goes onto Yes for the first deal only; after No it stays
-    // where the player left it.
-    bool keepPointer = false;
-    int keptX = 0;
-    int keptY = 0;
     for (;;) {
         dealResources();
         const int answer = askYesNo(question, [&](int textX) {
-            if (keepPointer) {
-                plat::MoveMouse(keptX, keptY);
-                keepPointer = false;
-            }
             drawScreen(1, 1, 0, -1, textX, 0, 255, 255, 255, 0, 0, -1, 0, 0);
         });
         if (answer == 1) break;
         clearResources();
-        keepPointer = true;
-        keptX = plat::MouseX();
-        keptY = plat::MouseY();
+        // The pointer goes onto Yes for the first deal only; after No it stays
+        // where the player left it.
+        question.keepPointer = true;
     }
     g.gameText->clearTxt();
     return 0;

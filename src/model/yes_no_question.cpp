@@ -30,7 +30,7 @@ int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>
     const int bottom = text.y + 35;
     const int savedX = plat::MouseX();
     const int savedY = plat::MouseY();
-    plat::MoveMouse(question.pointerOnNo ? p + 70 : p + 10, text.y + 10);
+    if (!question.keepPointer) plat::MoveMouse(question.pointerOnNo ? p + 70 : p + 10, text.y + 10);
 
     // Clicks on a map-choice question also count on each box's right edge.
     const int yesRight = question.mapChoice ? p + 54 : p + 53;

@@ -16,6 +16,8 @@ struct YesNoQuestion {
     int boxOffset = 0;
     // Start with the pointer on No rather than on Yes.
     bool pointerOnNo = false;
+    // Leave the pointer where it is instead (a question asked again).
+    bool keepPointer = false;
     // Questions about a place on the map: the pointer goes back where it was
     // once answered, and a click on a box's right edge still counts.
     bool mapChoice = false;
