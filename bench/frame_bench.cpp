@@ -63,17 +63,7 @@ void BM_FullGameFrame(benchmark::State& state) {
     setUpGame();
     frame();  // warm up: everything decoded and loaded once
     frame();
-    const int decoded = plat::headless::ImagesDecoded();
-    const int fonts = plat::headless::FontsLoaded();
-    std::size_t allocated = 0;
-    for (auto _ : state) {
-        const std::size_t before = allocationCount;
-        frame();
-        allocated += allocationCount - before;
-    }
-    state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
-    state.counters["decoded_when_warm"] = plat::headless::ImagesDecoded() - decoded;
-    state.counters["fonts_loaded_when_warm"] = plat::headless::FontsLoaded() - fonts;
+    runWarmFrames(state, frame);
 }
 BENCHMARK(BM_FullGameFrame)->Unit(benchmark::kMillisecond);
 

@@ -48,17 +48,7 @@ void BM_BusyFrame(benchmark::State& state) {
         plat::Flip(-1);
     };
     frame();  // warm up: decode and load everything once
-    const int decoded = plat::headless::ImagesDecoded();
-    const int fonts = plat::headless::FontsLoaded();
-    std::size_t allocated = 0;
-    for (auto _ : state) {
-        const std::size_t before = allocationCount;
-        frame();
-        allocated += allocationCount - before;
-    }
-    state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
-    state.counters["decoded_when_warm"] = plat::headless::ImagesDecoded() - decoded;
-    state.counters["fonts_loaded_when_warm"] = plat::headless::FontsLoaded() - fonts;
+    runWarmFrames(state, frame);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
