@@ -373,9 +373,7 @@ bool ChannelPlaying(const ChannelPtr& channel) {
     return detail::now() < channel->startedAt + channel->lengthMs;
 }
 
-std::string SoundName(const SoundPtr& sound) { return sound ? sound->name : std::string(); }
 int SoundLength(const SoundPtr& sound) { return sound ? sound->lengthMs : 0; }
-bool AudioDeviceOpen() { return deviceOpen; }
 
 namespace headless {
 int ChannelIndex(const ChannelPtr& channel) { return channel ? channel->index : -1; }

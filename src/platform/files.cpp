@@ -106,12 +106,6 @@ bool FindEmbedded(const std::string& name, const unsigned char*& data, std::size
     return true;
 }
 
-std::vector<std::string> EmbeddedNames() {
-    std::vector<std::string> names;
-    for (auto& [name, blob] : registry()) names.push_back(name);
-    return names;
-}
-
 bool ReadWholeFile(const std::string& url, std::vector<unsigned char>& out) {
     std::string name;
     if (isEmbeddedUrl(url, name)) {

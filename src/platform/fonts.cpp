@@ -81,7 +81,6 @@ public:
     FT_Face face = nullptr;
     int size = 0;
     int ascender = 0;
-    int height = 0;
     std::array<Glyph, 256> glyphs;
 };
 
@@ -121,7 +120,6 @@ FontPtr LoadImageFont(const std::string& url, int size, int /*style*/) {
     }
     font->size = px;
     font->ascender = static_cast<int>(font->face->size->metrics.ascender >> 6);
-    font->height = static_cast<int>(font->face->size->metrics.height >> 6);
     ++detail::S().fontsLoaded;
     fonts()[url][size] = font;
     return font;
@@ -153,11 +151,6 @@ int TextWidth(const std::string& text) {
     int w = 0;
     for (unsigned char c : text) w += font->glyph(c).advance;
     return w;
-}
-
-int TextHeight(const std::string&) {
-    ImageFont* font = detail::S().font.get();
-    return font ? font->height : 0;
 }
 
 }  // namespace plat

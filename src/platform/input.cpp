@@ -308,7 +308,6 @@ void SetMouseVisible(int visible) {
 }
 
 bool MouseVisible() { return S().mouseVisible; }
-bool AppTerminateRequested() { return S().terminateRequested; }
 
 TimerPtr CreateTimer(double rate) {
     Init();

@@ -77,7 +77,6 @@ FontPtr GetImageFont();
 // (x, y) is the top-left corner of the line.
 void DrawText(const std::string& text, float x, float y);
 int TextWidth(const std::string& text);
-int TextHeight(const std::string& text);
 int FontSize(const FontPtr& font);
 
 // ---------------------------------------------------------------- sound
@@ -95,10 +94,8 @@ ChannelPtr AllocChannel();
 void PlaySound(const SoundPtr& sound, const ChannelPtr& channel = nullptr);
 void SetChannelPaused(const ChannelPtr& channel, int paused);
 bool ChannelPlaying(const ChannelPtr& channel);
-std::string SoundName(const SoundPtr& sound);
 // Length in milliseconds (0 when unknown).
 int SoundLength(const SoundPtr& sound);
-bool AudioDeviceOpen();
 
 // ---------------------------------------------------------------- input
 // Game key codes.
@@ -123,8 +120,6 @@ void ClearMouseState();
 void MoveMouse(int x, int y);
 void SetMouseVisible(int visible);
 bool MouseVisible();
-// True once the window's close button was pressed.
-bool AppTerminateRequested();
 
 // ---------------------------------------------------------------- timer and events
 constexpr int EVENT_NONE = 0;
@@ -181,13 +176,11 @@ constexpr const char* kEmbeddedPrefix = "incbin::";
 void RegisterEmbedded(const std::string& name, const unsigned char* data, std::size_t size);
 // The bytes of a registered name, or false.
 bool FindEmbedded(const std::string& name, const unsigned char*& data, std::size_t& size);
-std::vector<std::string> EmbeddedNames();
 // Reads a whole file, embedded ("incbin::") or on disk. False when it cannot.
 bool ReadWholeFile(const std::string& url, std::vector<unsigned char>& out);
 
 // ---------------------------------------------------------------- random numbers
 void SeedRandom(std::int64_t seed);
-std::int32_t RandomSeed();
 double Rnd();  // [0, 1)
 int RandomInt(int min, int max);
 

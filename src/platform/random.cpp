@@ -22,8 +22,6 @@ void SeedRandom(std::int64_t seed) {
     state = s;
 }
 
-std::int32_t RandomSeed() { return state; }
-
 double Rnd() {
     const std::int32_t s1 = step();
     const std::int32_t s2 = step();
