@@ -14,10 +14,10 @@
 #include "../tests/support/game_scene.h"
 #include "flow/startup_state.h"
 #include "model/font_size.h"
-#include "model/frame_renderer.h"
 #include "model/init_game_types.h"
 #include "model/map_layers.h"
 #include "platform/headless.h"
+#include "screens/frame_renderer.h"
 
 
 namespace {

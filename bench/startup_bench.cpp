@@ -4,10 +4,10 @@
 // first picture flipped. Each iteration is a fresh state, as a new run is.
 #include <benchmark/benchmark.h>
 
-#include "flow/menu_selector.h"
 #include "flow/startup_state.h"
 #include "model/font_size.h"
 #include "model/game_state.h"
+#include "model/menu_selector.h"
 #include "platform/headless.h"
 
 namespace {

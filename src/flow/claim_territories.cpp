@@ -5,12 +5,12 @@
 #include <string>
 
 #include "flow/computer_claim.h"
-#include "flow/save_quit_controls.h"
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
 #include "model/tile_pictures.h"
-#include "model/yes_no_question.h"
+#include "screens/frame_renderer.h"
+#include "screens/save_quit_controls.h"
+#include "screens/yes_no_question.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
+#include "screens/frame_renderer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "flow/claim_territories.h"
-#include "model/frame_renderer.h"
+#include "model/adjacency_scan.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
-#include "phases/attack_strength.h"
+#include "screens/frame_renderer.h"
 
 namespace {
 

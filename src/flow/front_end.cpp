@@ -5,40 +5,10 @@
 #include "flow/about_screen.h"
 #include "flow/new_game.h"
 #include "flow/year_loop.h"
+#include "model/clear_game.h"
 #include "model/font_size.h"
 #include "model/game_state.h"
 #include "model/saved_game.h"
-
-// ---------------------------------------------------------------- the menu's own drawing
-
-int menuSelector::down(int centreY) {
-    if (cursorY <= centreY + 25) cursorY += 50;
-    return 0;
-}
-
-int menuSelector::up(int centreY) {
-    if (cursorY >= centreY - 25) cursorY -= 50;
-    return 0;
-}
-
-int menuSelector::drawBackground(int, int) {
-    plat::DrawImage(background, 0, 0, 0);
-    return 0;
-}
-
-int menuSelector::drawRemake() {
-    plat::DrawImage(remake, 545, 65, 0);
-    return 0;
-}
-
-int menuSelector::drawMenu(int centreX, int centreY) {
-    const float left = static_cast<float>(centreX - 100);
-    plat::DrawImage(startGame, left, static_cast<float>(centreY - 75), startGameFrame);
-    plat::DrawImage(loadGame, left, static_cast<float>(centreY - 25), loadGameFrame);
-    plat::DrawImage(about, left, static_cast<float>(centreY + 25), aboutFrame);
-    plat::DrawImage(quit, left, static_cast<float>(centreY + 75), quitFrame);
-    return 0;
-}
 
 int setMenuFrames(int startGameFrame, int loadGameFrame, int aboutFrame, int quitFrame) {
     menuSelector& menu = *game().menu;

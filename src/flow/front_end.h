@@ -1,21 +1,14 @@
 #pragma once
 // The front end: the main menu over its cover picture, Load Game, the About
 // pages (about_screen.h), and the loop that leads from a menu choice into a
-// game and back to the menu when the game ends.
+// game and back to the menu when the game ends (screens/leave_game.h).
+
+#include "screens/leave_game.h"
 
 // What the main menu hands back.
 constexpr int kMenuNewGame = 0;
 constexpr int kMenuGameLoaded = 1;
 constexpr int kMenuQuit = 2;
-
-// Thrown to leave a finished or abandoned game for the main menu. startGame's
-// loop catches it, so the calls of the game unwind instead of piling up from
-// one game to the next. It is deliberately no std::exception, so that no
-// handler for ordinary errors swallows it on the way.
-struct ReturnToFrontEnd {};
-
-// Leaves the game for the main menu. The caller clears the game first.
-[[noreturn]] inline void returnToFrontEnd() { throw ReturnToFrontEnd{}; }
 
 // The front-end flow: the menu music, the main menu, a new or loaded game,
 // and again the menu once that game ends. Leaves only by ending the program.

@@ -1,6 +1,5 @@
 #pragma once
-// Reading a map file into the tile grid, creating its territories, and
-// finding the all-water row that steers the boat walk.
+// Reading a map file into the tile grid and creating its territories.
 
 #include <string>
 
@@ -23,9 +22,6 @@ MapLoadResult loadMap(const std::string& mapPath);
 
 // territories[0 .. gameInfo.territories - 1] from the current tile grid.
 int createTerritories();
-
-// moves.island and moves.islandPos: the first all-water row from the top.
-int findIslandRow();
 
 // Messages of a refused map.
 inline constexpr const char* kMapNotAllowed = "This map name cannot be opened";

@@ -4,11 +4,11 @@
 
 #include "flow/map_loading.h"
 #include "model/font_size.h"
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/text_outline.h"
-#include "model/yes_no_question.h"
 #include "platform/platform.h"
+#include "screens/frame_renderer.h"
+#include "screens/yes_no_question.h"
 
 namespace {
 

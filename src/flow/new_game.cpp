@@ -6,6 +6,7 @@
 #include "flow/map_loading.h"
 #include "flow/map_selection_screen.h"
 #include "flow/resource_deal.h"
+#include "model/island_row.h"
 
 bool newGameSetup() {
     gameSetup();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
-#include "model/yes_no_question.h"
+#include "screens/frame_renderer.h"
+#include "screens/yes_no_question.h"
 
 namespace {
 

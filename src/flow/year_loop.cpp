@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "flow/front_end.h"
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 #include "phases/conquest_phase.h"
@@ -11,20 +9,10 @@
 #include "phases/production_phase.h"
 #include "phases/shipment_phase.h"
 #include "phases/trading_phase.h"
+#include "screens/frame_renderer.h"
+#include "screens/leave_game.h"
 
 namespace {
-
-void playTurns(bool humansOnly, const std::function<void(const std::shared_ptr<Tplayer>&)>& turn) {
-    GameState& g = game();
-    const int places = g.gameInfo->players;
-    for (int place = 1; place <= places; ++place) {
-        for (const auto& player : g.playerList.Walk()) {
-            if (player->currentSequence != place || player->alive != 1) continue;
-            if (humansOnly && player->humanPlayer != 1) continue;
-            turn(player);
-        }
-    }
-}
 
 void startYear() {
     GameState& g = game();
@@ -58,9 +46,7 @@ void drawVictoryFrame(const Tplayer& winner) {
     }
     plat::SetChannelPaused(g.menuChannel, 1);
     g.victory->reset();
-    g.gameInfo->quit = 1;
-    clearGame();
-    returnToFrontEnd();
+    leaveGame();
 }
 
 }  // namespace
@@ -94,12 +80,6 @@ std::shared_ptr<Tplayer> findVictor() {
     return nullptr;
 }
 
-void forEachTurn(const std::function<void(const std::shared_ptr<Tplayer>&)>& turn) { playTurns(false, turn); }
-
-void forEachHumanTurn(const std::function<void(const std::shared_ptr<Tplayer>&)>& turn) {
-    playTurns(true, turn);
-}
-
 int rotatePlayerOrder() {
     GameState& g = game();
     if (g.gameInfo->compPlayers != 0) return 0;
@@ -114,23 +94,6 @@ int checkVictory() {
         return 0;
     }
     victorySequence(*winner);
-}
-
-int clearGame() {
-    GameState& g = game();
-    g.gameText->clearTxt();
-    g.gameInfo->reset();
-    for (const auto& player : g.playerList.Walk()) player->destroy();
-    for (const auto& territory : g.territoryList.Walk()) territory->destroy();
-    for (const auto& tile : g.tileList.Walk()) tile->destroy();
-    for (const auto& counter : g.boatMovesList.Walk()) counter->destroy();
-    // The cells would otherwise keep the destroyed objects within reach of
-    // the next game.
-    g.players.fill(nullptr);
-    g.territories.fill(nullptr);
-    for (auto& column : g.tileGrid) column.fill(nullptr);
-    for (auto& column : g.boatMoveGrid) column.fill(nullptr);
-    return 0;
 }
 
 [[noreturn]] void playGame(int loaded) {
@@ -172,6 +135,5 @@ int clearGame() {
                 break;
         }
     }
-    clearGame();
-    returnToFrontEnd();
+    leaveGame();
 }

@@ -1,9 +1,7 @@
 #pragma once
 // The year loop that runs a game phase by phase, the victory check after each
-// Conquest phase, clearing a finished game, and the turn order the phases
-// share.
+// Conquest phase, and the yearly rotation of the turn order.
 
-#include <functional>
 #include <memory>
 
 class Tplayer;
@@ -20,17 +18,5 @@ int checkVictory();
 // candidate in `victory`.
 std::shared_ptr<Tplayer> findVictor();
 
-// Empties the game: message lines, settings, and every player, territory,
-// tile and boat-move counter, along with the grid and array cells that held
-// them.
-int clearGame();
-
 // Without a computer player everybody moves one place on in the turn order.
 int rotatePlayerOrder();
-
-// Gives each alive player a turn, in turn order. The number of places is
-// taken when the phase starts; a player eliminated during the phase gets no
-// later turn.
-void forEachTurn(const std::function<void(const std::shared_ptr<Tplayer>&)>& turn);
-// The same for the alive human players only.
-void forEachHumanTurn(const std::function<void(const std::shared_ptr<Tplayer>&)>& turn);

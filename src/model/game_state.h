@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 
-#include "flow/menu_selector.h"
 #include "model/adjacent_tile.h"
 #include "model/boat_moves.h"
 #include "model/computer_territory_picker.h"
@@ -15,6 +14,7 @@
 #include "model/game_info.h"
 #include "model/game_text.h"
 #include "model/map_select.h"
+#include "model/menu_selector.h"
 #include "model/moves.h"
 #include "model/player.h"
 #include "model/point.h"

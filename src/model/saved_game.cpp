@@ -3,14 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "flow/map_loading.h"
 #include "model/game_state.h"
+#include "model/island_row.h"
 #include "model/tile_pictures.h"
 
 namespace {
 
 using Line = std::vector<std::string>;
-constexpr const char* kWater = "0";
+constexpr const char* kWater = kWaterCharacter;
 constexpr int kGameInfoFields = 11;
 constexpr int kPlayerFields = 20;
 constexpr int kTerritoryFields = 25;

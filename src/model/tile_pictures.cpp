@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr const char* kWaterCharacter = "0";
-
 std::string landPicture(const std::string& colour) {
     return std::string(plat::kEmbeddedPrefix) + colour + "Land.png";
 }

@@ -6,8 +6,9 @@
 
 #include "platform/platform.h"
 
-// Water tiles carry this territory number.
+// Water tiles carry this territory number and this map character.
 constexpr int kWaterTerritoryIndex = 1000;
+inline constexpr const char* kWaterCharacter = "0";
 
 class Ttiles {
     struct Token {

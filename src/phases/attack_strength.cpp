@@ -1,65 +1,7 @@
 #include "phases/attack_strength.h"
 
-#include <algorithm>
-
+#include "model/adjacency_scan.h"
 #include "model/game_state.h"
-
-namespace {
-
-// The grid the scan walks; never beyond the cells the game allocates.
-int scanColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
-int scanRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
-
-const Ttiles* tileAt(int x, int y) { return game().tileGrid[x][y].get(); }
-
-}  // namespace
-
-int addAdjacentTerritory(int x, int y) {
-    GameState& g = game();
-    const Ttiles* tile = tileAt(x, y);
-    if (!tile) return 0;
-    // Several tiles of one neighbour touch the target; it is listed once.
-    for (const auto& entry : g.adjacentTileList.Walk())
-        if (entry->fileIdentifier == tile->fileIdentifier) return 0;
-    for (const auto& territory : g.territoryList.Walk()) {
-        if (territory->index != tile->territoryIndex) continue;
-        auto entry = TadjacentTile::Create();
-        entry->territoryIndex = tile->territoryIndex;
-        entry->fileIdentifier = tile->fileIdentifier;
-        entry->horse = territory->horse;
-        entry->weapon = territory->weapon;
-        entry->boats = territory->boats;
-        entry->city = territory->city;
-        entry->playerIndex = territory->playerIndex;
-        return 0;
-    }
-    return 0;
-}
-
-int findAdjacentTerritories() {
-    GameState& g = game();
-    const std::string target = g.fight->fileIdentifier;
-    const int columns = scanColumns();
-    const int rows = scanRows();
-    auto consider = [&](int x, int y) {
-        const Ttiles* neighbour = tileAt(x, y);
-        if (!neighbour) return;
-        // Water never borders, and the target's own tiles are not neighbours.
-        if (neighbour->fileIdentifier == target || neighbour->fileIdentifier == "0") return;
-        addAdjacentTerritory(x, y);
-    };
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const Ttiles* tile = tileAt(x, y);
-            if (!tile || tile->fileIdentifier != target) continue;
-            if (x > 0) consider(x - 1, y);
-            if (x < columns - 1) consider(x + 1, y);
-            if (y > 0) consider(x, y - 1);
-            if (y < rows - 1) consider(x, y + 1);
-        }
-    }
-    return g.adjacentTileList.Count();
-}
 
 int calculateStrengths() {
     GameState& g = game();

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "flow/about_screen.h"
-#include "flow/flow_screen_fixture.h"
+#include "support/flow_screen_fixture.h"
 
 namespace {
 

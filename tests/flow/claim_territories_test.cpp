@@ -7,10 +7,10 @@
 
 #include "flow/claim_territories.h"
 #include "flow/computer_claim.h"
-#include "flow/flow_screen_fixture.h"
 #include "flow/front_end.h"
 #include "flow/map_loading.h"
 #include "support/board_builder.h"
+#include "support/flow_screen_fixture.h"
 #include "support/working_dir.h"
 
 namespace {

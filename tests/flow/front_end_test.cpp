@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "flow/flow_screen_fixture.h"
 #include "flow/front_end.h"
+#include "support/flow_screen_fixture.h"
 #include "support/working_dir.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "model/island_row.h"
 #include "platform/headless.h"
 #include "support/game_fixture.h"
 #include "support/working_dir.h"
@@ -107,20 +108,6 @@ TEST_F(MapLoading, SplitTerritoryAndTwoWaterRows) {
     findIslandRow();
     EXPECT_EQ(g().moves->island, 1);
     EXPECT_EQ(g().moves->islandPos, 5);
-}
-
-TEST_F(MapLoading, NoWaterRowClearsTheLastGamesRow) {
-    g().moves->island = 1;
-    g().moves->islandPos = 7;
-    load("reading_order.map");
-    findIslandRow();
-    EXPECT_EQ(g().moves->islandPos, 2);
-    load("three_lines.map");
-    g().tileGrid[0][0]->fileIdentifier = "x";
-    g().tileGrid[0][1]->fileIdentifier = "x";
-    g().tileGrid[0][2]->fileIdentifier = "x";
-    findIslandRow();
-    EXPECT_EQ(g().moves->island, 0);
 }
 
 TEST_F(MapLoading, ThirtyEightTerritoriesAreTheLimit) {

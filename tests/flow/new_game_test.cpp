@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_screen_fixture.h"
 #include "flow/front_end.h"
 #include "flow/startup.h"
-#include "model/yes_no_question.h"
+#include "screens/yes_no_question.h"
+#include "support/flow_screen_fixture.h"
 #include "support/working_dir.h"
 
 namespace {

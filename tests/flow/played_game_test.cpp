@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_screen_fixture.h"
 #include "flow/front_end.h"
 #include "flow/year_loop.h"
+#include "screens/turn_order.h"
+#include "support/flow_screen_fixture.h"
 #include "support/working_dir.h"
 
 namespace {

@@ -1,44 +1,13 @@
 #include "phases/attack_strength.h"
 
 #include <string>
-#include <vector>
 
-#include "model/map_click.h"
-#include "support/board_builder.h"
-#include "support/game_fixture.h"
+#include "support/bordering_board.h"
 
 namespace {
 
-// T is the target. C, E, B and D border it over land (E along three edges, B
-// along two); F and G touch it only at a corner; I is an island with J at its
-// corner; K sits in the grid's bottom-right corner beside L.
-std::vector<std::string> fixtureRows() {
-    std::vector<std::string> rows(30, "");
-    rows[0] = "F0BBG";
-    rows[1] = "CTTTD";
-    rows[2] = "EEEEE";
-    rows[10] = std::string(10, '0') + "I";
-    rows[11] = std::string(11, '0') + "J";
-    rows[29] = std::string(38, '0') + "LK";
-    return rows;
-}
-
-class AttackStrengthTest : public GameFixture {
+class AttackStrengthTest : public BorderingBoard {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        buildBoard(fixtureRows());
-        for (const auto& t : g().territoryList.Walk()) t->playerIndex = 1;
-    }
-
-    Tterritory& territory(const std::string& id) { return *territoryByIdentifier(id); }
-
-    std::vector<std::string> listed() {
-        std::vector<std::string> ids;
-        for (const auto& entry : g().adjacentTileList.Snapshot()) ids.push_back(entry->fileIdentifier);
-        return ids;
-    }
-
     // What every attack does before counting: a clean record and list, the
     // target's own contribution preset.
     void prepareAttack(const std::string& target, int attacker) {
@@ -56,65 +25,6 @@ protected:
         f.defendBoats = t.boats;
     }
 };
-
-TEST_F(AttackStrengthTest, ScanListsEachLandNeighbourOnceInScanOrder) {
-    g().fight->fileIdentifier = "T";
-    EXPECT_EQ(findAdjacentTerritories(), 4);
-    // Left, right, up, down of each target tile, row by row: C and E from
-    // (1,1), B from (2,1), D from (3,1). Corner contacts F and G are absent.
-    EXPECT_EQ(listed(), (std::vector<std::string>{"C", "E", "B", "D"}));
-    const auto entries = g().adjacentTileList.Snapshot();
-    EXPECT_EQ(entries[0]->territoryIndex, territory("C").index);
-    EXPECT_EQ(entries[3]->territoryIndex, territory("D").index);
-}
-
-TEST_F(AttackStrengthTest, ScanCopiesTheNeighbourAsItIsNow) {
-    Tterritory& e = territory("E");
-    e.horse = 1;
-    e.weapon = 1;
-    e.boats = 2;
-    e.city = 1;
-    e.playerIndex = 3;
-    g().fight->fileIdentifier = "T";
-    findAdjacentTerritories();
-    const auto entry = g().adjacentTileList.At(1);
-    EXPECT_EQ(entry->fileIdentifier, "E");
-    EXPECT_EQ(entry->horse, 1);
-    EXPECT_EQ(entry->weapon, 1);
-    EXPECT_EQ(entry->boats, 2);
-    EXPECT_EQ(entry->city, 1);
-    EXPECT_EQ(entry->playerIndex, 3);
-}
-
-TEST_F(AttackStrengthTest, ScanWithoutEmptyingKeepsOldEntriesAndAddsNoDuplicates) {
-    g().fight->fileIdentifier = "T";
-    EXPECT_EQ(findAdjacentTerritories(), 4);
-    EXPECT_EQ(findAdjacentTerritories(), 4);
-    // F's only land neighbour, C, is already listed.
-    g().fight->fileIdentifier = "F";
-    EXPECT_EQ(findAdjacentTerritories(), 4);
-    // B borders G (new), then T (new) and D (listed).
-    g().fight->fileIdentifier = "B";
-    EXPECT_EQ(findAdjacentTerritories(), 6);
-    EXPECT_EQ(listed(), (std::vector<std::string>{"C", "E", "B", "D", "T", "G"}));
-}
-
-TEST_F(AttackStrengthTest, DuplicatesAreRecognisedByMapCharacter) {
-    // An entry left by an earlier scan with E's character but another number
-    // still keeps E out.
-    auto stale = TadjacentTile::Create();
-    stale->fileIdentifier = "E";
-    stale->territoryIndex = 99;
-    g().fight->fileIdentifier = "T";
-    EXPECT_EQ(findAdjacentTerritories(), 4);
-    EXPECT_EQ(listed(), (std::vector<std::string>{"E", "C", "B", "D"}));
-}
-
-TEST_F(AttackStrengthTest, GridEdgesAndCornersAreSafe) {
-    g().fight->fileIdentifier = "K";
-    EXPECT_EQ(findAdjacentTerritories(), 1);
-    EXPECT_EQ(listed(), (std::vector<std::string>{"L"}));
-}
 
 TEST_F(AttackStrengthTest, IslandHasNoNeighboursAndDefendsWithItselfOnly) {
     Tterritory& island = territory("I");

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow_screen_fixture.h"
-#include "flow/front_end.h"
-#include "flow/save_quit_controls.h"
-#include "model/frame_renderer.h"
+#include "screens/frame_renderer.h"
+#include "screens/leave_game.h"
+#include "screens/save_quit_controls.h"
 #include "support/board_builder.h"
+#include "support/flow_screen_fixture.h"
 #include "support/working_dir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/font_size.h"
-#include "model/status_panel.h"
+#include "screens/status_panel.h"
 #include "support/frame_region.h"
 #include "support/game_fixture.h"
 

@@ -3,11 +3,11 @@
 // timed message box and the message of a cancelled phase.
 #include <string>
 
-#include "model/cancelled_phase.h"
 #include "model/font_size.h"
-#include "model/frame_renderer.h"
 #include "model/tile_pictures.h"
 #include "platform/headless.h"
+#include "screens/cancelled_phase.h"
+#include "screens/frame_renderer.h"
 #include "support/board_builder.h"
 #include "support/frame_region.h"
 #include "support/game_fixture.h"

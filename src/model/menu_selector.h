@@ -26,7 +26,6 @@ public:
     int quitFrame = 0;
     plat::SoundPtr stampSound;
 
-    // Defined with the front end.
     int down(int y);
     int up(int y);
     int drawBackground(int x, int y);

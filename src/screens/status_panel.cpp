@@ -1,4 +1,4 @@
-#include "model/status_panel.h"
+#include "screens/status_panel.h"
 
 #include <algorithm>
 #include <array>

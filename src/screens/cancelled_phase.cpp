@@ -1,7 +1,7 @@
-#include "model/cancelled_phase.h"
+#include "screens/cancelled_phase.h"
 
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
+#include "screens/frame_renderer.h"
 
 int showPhaseCancelled(int phase) {
     const int position = plat::RandomInt(0, kStupidReasonCount - 1);

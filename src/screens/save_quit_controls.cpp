@@ -1,10 +1,9 @@
-#include "flow/save_quit_controls.h"
+#include "screens/save_quit_controls.h"
 
-#include "flow/front_end.h"
-#include "flow/year_loop.h"
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/saved_game.h"
+#include "screens/frame_renderer.h"
+#include "screens/leave_game.h"
 
 bool pointerOnSave(int x, int y) { return x >= 650 && x <= 685 && y >= 110 && y <= 130; }
 bool pointerOnQuit(int x, int y) { return x >= 760 && x <= 790 && y >= 110 && y <= 130; }
@@ -34,11 +33,8 @@ int askToQuit(const QuitQuestionScreen& screen) {
     if (screen.drawAfterAnswer) screen.drawAfterAnswer();
     if (answer == 'N' || answer == 'n') return 0;
 
-    GameState& g = game();
     if (screen.musicChannel) plat::SetChannelPaused(screen.musicChannel, 1);
-    g.gameInfo->quit = 1;
-    clearGame();
-    returnToFrontEnd();
+    leaveGame();
 }
 
 int saveTheGame() {

@@ -1,11 +1,11 @@
-#include "model/frame_renderer.h"
+#include "screens/frame_renderer.h"
 
 #include "model/font_size.h"
 #include "model/game_state.h"
 #include "model/map_layers.h"
-#include "model/status_panel.h"
 #include "model/text_outline.h"
 #include "model/tile_pictures.h"
+#include "screens/status_panel.h"
 
 namespace {
 

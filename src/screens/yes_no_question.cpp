@@ -1,4 +1,4 @@
-#include "model/yes_no_question.h"
+#include "screens/yes_no_question.h"
 
 #include "model/game_state.h"
 

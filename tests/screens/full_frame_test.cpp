@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/font_size.h"
-#include "model/frame_renderer.h"
 #include "platform/headless.h"
+#include "screens/frame_renderer.h"
 #include "support/frame_region.h"
 #include "support/game_fixture.h"
 #include "support/game_scene.h"

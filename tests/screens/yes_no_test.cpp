@@ -3,10 +3,10 @@
 // and the labels gone once answered.
 #include <string>
 
-#include "model/frame_renderer.h"
 #include "model/font_size.h"
-#include "model/yes_no_question.h"
 #include "platform/headless.h"
+#include "screens/frame_renderer.h"
+#include "screens/yes_no_question.h"
 #include "support/game_fixture.h"
 
 namespace hl = plat::headless;

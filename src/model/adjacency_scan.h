@@ -1,0 +1,15 @@
+#pragma once
+// Who borders a territory over land. Every attack, the computer's placements
+// and the claiming of territories count neighbours through here, so that
+// they all agree.
+
+// Lists in adjacentTileList every territory that borders the territory named
+// by fight.fileIdentifier and is not listed yet. Entries are added in the
+// order the scan first meets them (rows top to bottom, columns left to right,
+// neighbours left, right, up, down); that order decides who becomes ally 1.
+// The list is never emptied here. Returns the number of entries afterwards.
+int findAdjacentTerritories();
+
+// Adds the territory of the tile at column x, row y unless a territory with
+// the same map character is already listed.
+int addAdjacentTerritory(int x, int y);
