@@ -8,7 +8,7 @@
 #include "model/game_state.h"
 #include "model/map_click.h"
 #include "model/tile_pictures.h"
-#include "screens/frame_renderer.h"
+#include "screens/frame.h"
 #include "screens/save_quit_controls.h"
 #include "screens/yes_no_question.h"
 
@@ -21,9 +21,12 @@ constexpr int kBlinkToggleMs = 150;
 // spinning a core.
 constexpr int kPressPollMs = 5;
 
-void drawClaimFrame(const Tplayer& player, int textX, int highlightIndex, int infoBox) {
-    drawScreen(1, 1, highlightIndex >= 0 ? 1 : 0, highlightIndex, textX, 0, player.colourRed, player.colourGreen,
-               player.colourBlue, infoBox, 1, player.index, 0, 0);
+void drawClaimFrame(const Tplayer& player, int textX, int highlightIndex, bool messageBox) {
+    Frame frame = playerFrame(player);
+    frame.textX = textX;
+    frame.highlight = highlightIndex;
+    frame.messageBox = messageBox;
+    frame.draw();
 }
 
 // The prompt stays on screen until the next press; nothing is redrawn
@@ -31,7 +34,7 @@ void drawClaimFrame(const Tplayer& player, int textX, int highlightIndex, int in
 void showPrompt(const Tplayer& player) {
     GameState& g = game();
     g.gameText->txt1 = "player " + std::to_string(player.index + 1) + " select a territory";
-    drawClaimFrame(player, g.halfXSize - kPromptOffsetFromCentre, -1, 0);
+    drawClaimFrame(player, g.halfXSize - kPromptOffsetFromCentre, kNoTerritory, false);
     g.gameText->clearTxt();
 }
 
@@ -43,8 +46,8 @@ QuitQuestionScreen quitQuestionFor(const std::shared_ptr<Tplayer>& player) {
     GameState& g = game();
     const int textX = g.halfXSize - kQuestionOffsetFromCentre;
     QuitQuestionScreen screen;
-    screen.drawWithQuestion = [player, textX] { drawClaimFrame(*player, textX, -1, 1); };
-    screen.drawAfterAnswer = [player, textX] { drawClaimFrame(*player, textX, -1, 0); };
+    screen.drawWithQuestion = [player, textX] { drawClaimFrame(*player, textX, kNoTerritory, true); };
+    screen.drawAfterAnswer = [player, textX] { drawClaimFrame(*player, textX, kNoTerritory, false); };
     screen.musicChannel = g.menuChannel;
     return screen;
 }
@@ -63,7 +66,7 @@ bool confirmTerritory(const Tplayer& player, const Tterritory& territory) {
             info.frame = 1 - info.frame;
             lastToggle = plat::Milliseconds();
         }
-        drawClaimFrame(player, textX, territory.index, 0);
+        drawClaimFrame(player, textX, territory.index, false);
         lastX = plat::MouseX();
         lastY = plat::MouseY();
     });

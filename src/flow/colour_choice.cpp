@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/game_state.h"
-#include "screens/frame_renderer.h"
+#include "screens/frame.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void chooseColour(Tplayer& player, bool (&taken)[kSquareCount], int humansDone) 
 
     int picked = -1;
     while (picked < 0) {
-        drawScreen(0, 1, 0, -1, g.halfXSize - kPromptOffsetFromCentre, 0, 255, 255, 255, 0, 0, -1, 0, 0);
+        Frame{.flip = false, .textX = g.halfXSize - kPromptOffsetFromCentre, .statusPanel = false}.draw();
         for (int k = 0; k < kSquareCount; ++k)
             if (!taken[k])
                 plat::DrawImage(g.gameInfo.get()->*kSquares[k].picture, static_cast<float>(squareX(k)),

@@ -6,7 +6,7 @@
 #include "model/adjacency_scan.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
-#include "screens/frame_renderer.h"
+#include "screens/frame.h"
 
 namespace {
 
@@ -45,8 +45,10 @@ void blink(const Tplayer& computer, int territoryIndex) {
             info.frame = 1 - info.frame;
             lastToggle = plat::Milliseconds();
         }
-        drawScreen(1, 1, 1, territoryIndex, g.halfXSize - 220, 0, computer.colourRed, computer.colourGreen,
-                   computer.colourBlue, 0, 1, computer.index, 0, 0);
+        Frame frame = playerFrame(computer);
+        frame.textX = g.halfXSize - 220;
+        frame.highlight = territoryIndex;
+        frame.draw();
     }
 }
 

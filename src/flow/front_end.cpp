@@ -9,6 +9,7 @@
 #include "model/font_size.h"
 #include "model/game_state.h"
 #include "model/saved_game.h"
+#include "screens/message_box.h"
 
 int setMenuFrames(int startGameFrame, int loadGameFrame, int aboutFrame, int quitFrame) {
     menuSelector& menu = *game().menu;
@@ -50,26 +51,18 @@ void selectByPointer(menuSelector& menu, int pointerY, int centreY) {
 }
 
 // A notice in the message box over whatever the menu last drew.
-void showMenuNotice(const char* text, int length) {
-    GameState& g = game();
-    g.gameText->clearTxt();
-    setFontSize(18);
-    plat::SetAlpha(0.95);
-    g.gameText->infoBoxTxt = text;
-    g.gameText->infoBoxTxtLength = length;
-    g.gameText->drawInfoBox(g.halfXSize, g.halfYSize);
-    plat::Flip(-1);
-    plat::SetAlpha(1.0);
-    setFontSize(32);
+void showMenuNotice(const char* text) {
+    game().gameText->clearTxt();
+    showNotice(text);
 }
 
 // Returns true once the saved game is in place.
 bool loadTheSavedGame() {
-    showMenuNotice("Loading game, please wait ....", 30);
+    showMenuNotice("Loading game, please wait ....");
     plat::Delay(350);
     if (loadGame("gameInfo.sav", "players.sav", "territories.sav", "tiles.sav") == 1) return true;
     // loadGame has already sounded the refusal.
-    showMenuNotice("There was an error loading the game ....", 40);
+    showMenuNotice("There was an error loading the game ....");
     plat::Delay(750);
     return false;
 }

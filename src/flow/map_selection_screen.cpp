@@ -7,7 +7,8 @@
 #include "model/game_state.h"
 #include "model/text_outline.h"
 #include "platform/platform.h"
-#include "screens/frame_renderer.h"
+#include "screens/frame.h"
+#include "screens/message_box.h"
 #include "screens/yes_no_question.h"
 
 namespace {
@@ -111,32 +112,17 @@ std::shared_ptr<TMapSelect> waitForChoice(const std::vector<std::shared_ptr<TMap
     }
 }
 
-// A notice in the message box over the frame in the back buffer, left on
-// the screen for a while; the box texts are emptied again afterwards.
-void showNotice(const std::string& text, const std::string& text2) {
-    GameState& g = game();
-    TGameText& gameText = *g.gameText;
-    gameText.infoBoxTxt = text;
-    gameText.infoBoxTxt2 = text2;
-    gameText.infoBoxTxtLength = static_cast<int>(text.size());
-    gameText.infoBoxTxt2Length = static_cast<int>(text2.size());
-    plat::SetAlpha(0.95);
-    setFontSize(18);
-    gameText.drawInfoBox(g.halfXSize, g.halfYSize);
-    plat::SetAlpha(1.0);
-    setFontSize(32);
-    plat::SetColor(255, 255, 255);
-    plat::Flip(-1);
+// A notice over the frame in the back buffer, left on the screen for a
+// while; the box texts are emptied again afterwards.
+void showRefusal(const std::string& text, const std::string& text2) {
+    showNotice(text, text2);
     plat::Delay(kNoticeMs);
-    gameText.infoBoxTxt.clear();
-    gameText.infoBoxTxt2.clear();
-    gameText.infoBoxTxtLength = 0;
-    gameText.infoBoxTxt2Length = 0;
+    clearMessageBox();
 }
 
 // The loaded map behind the question, with the message lines and nothing
 // else of the game frame.
-void drawPreview(int textX) { drawScreen(1, 1, 0, -1, textX, 0, 255, 255, 255, 0, 0, -1, 0, 0); }
+void drawPreview(int textX) { Frame{.textX = textX, .statusPanel = false}.draw(); }
 
 }  // namespace
 
@@ -151,7 +137,7 @@ int selectMap(const std::string& listPath) {
         drawTitle(background);
         plat::SetColor(255, 255, 255);
         plat::PlaySound(g.sounds->noBeep);
-        showNotice(list.readable ? "The map list names no map" : "The map list could not be read", listPath);
+        showRefusal(list.readable ? "The map list names no map" : "The map list could not be read", listPath);
         return kMapListUnusable;
     }
 
@@ -168,7 +154,7 @@ int selectMap(const std::string& listPath) {
         if (!loaded) {
             drawList(background, list.names, g.halfYSize);
             plat::PlaySound(g.sounds->noBeep);
-            showNotice(loaded.message, chosen->name + ".map");
+            showRefusal(loaded.message, chosen->name + ".map");
             continue;
         }
 

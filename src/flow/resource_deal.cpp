@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/game_state.h"
-#include "screens/frame_renderer.h"
+#include "screens/frame.h"
 #include "screens/yes_no_question.h"
 
 namespace {
@@ -112,9 +112,7 @@ int distributeResources() {
         yesNoQuestion("Resources Distributed Okay?", kQuestionLength, g.halfXSize - kQuestionOffsetFromCentre);
     for (;;) {
         dealResources();
-        const int answer = askYesNo(question, [&](int textX) {
-            drawScreen(1, 1, 0, -1, textX, 0, 255, 255, 255, 0, 0, -1, 0, 0);
-        });
+        const int answer = askYesNo(question, [](int textX) { Frame{.textX = textX, .statusPanel = false}.draw(); });
         if (answer == 1) break;
         clearResources();
         // The pointer goes onto Yes for the first deal only; after No it stays

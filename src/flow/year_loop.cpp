@@ -9,20 +9,24 @@
 #include "phases/production_phase.h"
 #include "phases/shipment_phase.h"
 #include "phases/trading_phase.h"
-#include "screens/frame_renderer.h"
+#include "screens/frame.h"
 #include "screens/leave_game.h"
+#include "screens/message_box.h"
 
 namespace {
 
 void startYear() {
     GameState& g = game();
     plat::PlaySound(g.sounds->productionBeep);
-    showInfoBox("Year " + std::to_string(g.gameInfo->turn), "", 7, 0, 1000, 1, 1, 0, 255, 255, 255);
+    // Seven whatever the number of digits.
+    showMessage("Year " + std::to_string(g.gameInfo->turn), 1000, {.length = 7});
 }
 
 void drawVictoryFrame(const Tplayer& winner) {
-    drawScreen(1, 1, 0, -1, 65, 25, winner.colourRed, winner.colourGreen, winner.colourBlue, 0, 1,
-               winner.index, 0, 0);
+    Frame frame = playerFrame(winner);
+    frame.textX = 65;
+    frame.textY = 25;
+    frame.draw();
 }
 
 [[noreturn]] void victorySequence(const Tplayer& winner) {

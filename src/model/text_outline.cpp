@@ -13,3 +13,8 @@ int drawTextOutline(const std::string& text, int x, int y, int r, int g, int b) 
     plat::SetColor(r, g, b);
     return 0;
 }
+
+void drawOutlinedText(const std::string& text, int x, int y, Rgb colour) {
+    drawTextOutline(text, x, y, colour.r, colour.g, colour.b);
+    plat::DrawText(text, static_cast<float>(x), static_cast<float>(y));
+}

@@ -1,5 +1,8 @@
 #pragma once
-// One complete game frame, and a timed message in the centred message box.
+// The frame renderer's two entry points in their numeric form: drawScreen
+// says in fourteen ints what a Frame (frame.h) says by name, and showInfoBox
+// what showMessage (message_box.h) says with its options. New screens use
+// the named forms.
 
 #include <string>
 

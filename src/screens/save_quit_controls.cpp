@@ -2,8 +2,8 @@
 
 #include "model/game_state.h"
 #include "model/saved_game.h"
-#include "screens/frame_renderer.h"
 #include "screens/leave_game.h"
+#include "screens/message_box.h"
 
 bool pointerOnSave(int x, int y) { return x >= 650 && x <= 685 && y >= 110 && y <= 130; }
 bool pointerOnQuit(int x, int y) { return x >= 760 && x <= 790 && y >= 110 && y <= 130; }
@@ -13,7 +13,8 @@ bool quitKeyHeld() { return plat::IsKeyDown(plat::KEY_Q) == 1; }
 bool saveKeyHeld() { return plat::IsKeyDown(plat::KEY_S) == 1; }
 
 int askToQuit(const QuitQuestionScreen& screen) {
-    showInfoBox("Are you sure you want to quit (y/n)?: ", "", 38, 0, 0, 0, 0, 0, 255, 255, 255);
+    // One frame without a flip; the screen's own passes show the question.
+    showMessage(kQuitQuestion, 0, {.flip = false, .keep = true});
     plat::SetMouseVisible(0);
     // Only what is typed once the question stands answers it: a "y" typed
     // earlier in the game must not end it unasked.
@@ -40,14 +41,14 @@ int askToQuit(const QuitQuestionScreen& screen) {
 int saveTheGame() {
     GameState& g = game();
     g.gameText->clearTxt();
-    showInfoBox("Saving Game ...", "", 15, 0, 500, 1, 1, 0, 255, 255, 255);
+    showMessage("Saving Game ...", 500);
     const int saved = saveGame("gameInfo.sav", "players.sav", "territories.sav", "tiles.sav");
     if (saved == 1) {
         plat::PlaySound(g.sounds->productionBeep);
-        showInfoBox("Game Saved Okay", "", 15, 0, 750, 1, 1, 0, 255, 255, 255);
+        showMessage("Game Saved Okay", 750);
     } else {
         plat::PlaySound(g.sounds->noBeep);
-        showInfoBox("Error Saving Game!", "", 18, 0, 1000, 1, 1, 0, 255, 255, 255);
+        showMessage("Error Saving Game!", 1000);
     }
     return saved;
 }

@@ -7,6 +7,9 @@
 
 #include "platform/platform.h"
 
+// The question a game screen asks before it ends the game.
+inline constexpr const char* kQuitQuestion = "Are you sure you want to quit (y/n)?: ";
+
 // What the screen contributes while its quit question waits.
 struct QuitQuestionScreen {
     // One pass of the question: the screen's frame with the message box, flipped.
