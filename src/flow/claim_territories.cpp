@@ -1,6 +1,5 @@
 #include "flow/claim_territories.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,25 +15,22 @@ namespace {
 
 constexpr int kPromptOffsetFromCentre = 220;
 constexpr int kQuestionOffsetFromCentre = 270;
-constexpr int kBlinkToggleMs = 150;
 // The prompt waits for a press without redrawing; this keeps the wait from
 // spinning a core.
 constexpr int kPressPollMs = 5;
 
-void drawClaimFrame(const Tplayer& player, int textX, int highlightIndex, bool messageBox) {
+Frame claimFrame(const Tplayer& player, int textX) {
     Frame frame = playerFrame(player);
     frame.textX = textX;
-    frame.highlight = highlightIndex;
-    frame.messageBox = messageBox;
-    frame.draw();
+    return frame;
 }
 
 // The prompt stays on screen until the next press; nothing is redrawn
 // meanwhile.
 void showPrompt(const Tplayer& player) {
     GameState& g = game();
-    g.gameText->txt1 = "player " + std::to_string(player.index + 1) + " select a territory";
-    drawClaimFrame(player, g.halfXSize - kPromptOffsetFromCentre, kNoTerritory, false);
+    g.gameText->txt1 = claimPrompt(player);
+    claimFrame(player, g.halfXSize - kPromptOffsetFromCentre).draw();
     g.gameText->clearTxt();
 }
 
@@ -42,38 +38,23 @@ void waitForPress() {
     while (plat::MousePressCount(1) == 0) plat::Delay(kPressPollMs);
 }
 
-QuitQuestionScreen quitQuestionFor(const std::shared_ptr<Tplayer>& player) {
+QuitQuestionScreen quitQuestionFor(const Tplayer& player) {
     GameState& g = game();
-    const int textX = g.halfXSize - kQuestionOffsetFromCentre;
-    QuitQuestionScreen screen;
-    screen.drawWithQuestion = [player, textX] { drawClaimFrame(*player, textX, kNoTerritory, true); };
-    screen.drawAfterAnswer = [player, textX] { drawClaimFrame(*player, textX, kNoTerritory, false); };
-    screen.musicChannel = g.menuChannel;
+    const Frame frame = claimFrame(player, g.halfXSize - kQuestionOffsetFromCentre);
+    QuitQuestionScreen screen = quitQuestionOver(frame, g.menuChannel);
+    screen.drawAfterAnswer = [frame] { frame.draw(); };
     return screen;
 }
 
 // "Select this Territory?" over the blinking territory. Returns true for Yes.
 bool confirmTerritory(const Tplayer& player, const Tterritory& territory) {
-    GameState& g = game();
-    TgameInfo& info = *g.gameInfo;
-    std::int64_t lastToggle = plat::Milliseconds();
-    int lastX = plat::MouseX();
-    int lastY = plat::MouseY();
-    const YesNoQuestion question =
-        yesNoQuestion("Select this Territory?", 19, g.halfXSize - kQuestionOffsetFromCentre, false, true);
-    const int answer = askYesNo(question, [&](int textX) {
-        if (plat::Milliseconds() - lastToggle > kBlinkToggleMs) {
-            info.frame = 1 - info.frame;
-            lastToggle = plat::Milliseconds();
-        }
-        drawClaimFrame(player, textX, territory.index, false);
-        lastX = plat::MouseX();
-        lastY = plat::MouseY();
-    });
+    TPoint answeredAt;
+    const int answer = askAboutTerritory(claimQuestion(), claimFrame(player, 0), territory.index, &answeredAt);
     // The question puts the pointer back where the territory was clicked;
     // after the very last claim there is nothing left to click, so it stays
     // on the answer.
-    if (answer == 1 && territory.playerIndex == -1 && unownedTerritories() == 1) plat::MoveMouse(lastX, lastY);
+    if (answer == 1 && territory.playerIndex == -1 && unownedTerritories() == 1)
+        plat::MoveMouse(answeredAt.x, answeredAt.y);
     return answer == 1;
 }
 
@@ -86,7 +67,7 @@ void humanClaimTurn(const std::shared_ptr<Tplayer>& player) {
         const int my = plat::MouseY();
         const bool quitKeyWasHeld = quitKeyHeld();
         if (!inClaimClickArea(mx, my)) {
-            claimingQuitControl(quitQuestionFor(player), quitKeyWasHeld);
+            claimingQuitControl(quitQuestionFor(*player), quitKeyWasHeld);
             continue;
         }
         auto territory = territoryAtPoint(mx, my);
@@ -105,6 +86,17 @@ void humanClaimTurn(const std::shared_ptr<Tplayer>& player) {
 }
 
 }  // namespace
+
+std::string claimPrompt(const Tplayer& player) {
+    return "player " + std::to_string(player.index + 1) + " select a territory";
+}
+
+YesNoQuestion claimQuestion() {
+    return {.question = kSelectThisTerritory,
+            .length = 19,
+            .textOffset = game().halfXSize - kQuestionOffsetFromCentre,
+            .mapChoice = true};
+}
 
 int unownedTerritories() {
     int count = 0;

@@ -4,8 +4,17 @@
 // territory and confirm it; the computer scores the free ones and takes the
 // best (computer_claim.h).
 
+#include <string>
+
+#include "screens/yes_no_question.h"
+
 class Tplayer;
 class Tterritory;
+
+// "player <number> select a territory", the prompt of a person's turn.
+std::string claimPrompt(const Tplayer& player);
+// "Select this Territory?", asked over the territory a person clicked.
+YesNoQuestion claimQuestion();
 
 // Runs the claiming until every territory is owned. The pointer starts at
 // (300, 300). A confirmed quit clears the game and leaves for the main menu

@@ -1,9 +1,11 @@
 #include "flow/colour_choice.h"
 
+#include <iterator>
 #include <string>
 
 #include "model/game_state.h"
 #include "screens/frame.h"
+#include "screens/hand_pointer.h"
 
 namespace {
 
@@ -18,49 +20,40 @@ constexpr ColourSquare kSquares[] = {
     {"green", &TgameInfo::greenPic}, {"brown", &TgameInfo::brownPic}, {"blue", &TgameInfo::bluePic},
     {"yellow", &TgameInfo::yellowPic}, {"red", &TgameInfo::redPic},
 };
-constexpr int kSquareCount = 5;
+static_assert(std::size(kSquares) == kColourSquareCount);
 constexpr int kSquareSize = 30;
 constexpr int kSquareSpacing = 50;
 constexpr int kPromptOffsetFromCentre = 265;
 
-int squareX(int k) { return game().halfXSize - 200 + kSquareSpacing * k; }
-int squareY() { return game().gameText->y + 50; }
-
-// The click box includes its right and bottom edges.
-bool inSquare(int k, int mx, int my) {
-    const int x = squareX(k);
-    const int y = squareY();
-    return mx >= x && mx <= x + kSquareSize && my >= y && my <= y + kSquareSize;
-}
-
 // The first free square under the pointer, or -1.
-int freeSquareAt(const bool (&taken)[kSquareCount], int mx, int my) {
-    for (int k = 0; k < kSquareCount; ++k)
-        if (!taken[k] && inSquare(k, mx, my)) return k;
+int freeSquareAt(const bool (&taken)[kColourSquareCount], int mx, int my) {
+    for (int k = 0; k < kColourSquareCount; ++k)
+        if (!taken[k] && colourSquareBox(k).contains(mx, my)) return k;
     return -1;
 }
 
-void chooseColour(Tplayer& player, bool (&taken)[kSquareCount], int humansDone) {
+void chooseColour(Tplayer& player, bool (&taken)[kColourSquareCount], int humansDone) {
     GameState& g = game();
     TGameText& text = *g.gameText;
-    text.txt1 = "Player " + std::to_string(player.index + 1) + " Pick Your Colour:";
+    text.txt1 = colourPrompt(player);
     plat::MoveMouse(210 + kSquareSpacing * humansDone, 560);
 
     int picked = -1;
     while (picked < 0) {
         Frame{.flip = false, .textX = g.halfXSize - kPromptOffsetFromCentre, .statusPanel = false}.draw();
-        for (int k = 0; k < kSquareCount; ++k)
-            if (!taken[k])
-                plat::DrawImage(g.gameInfo.get()->*kSquares[k].picture, static_cast<float>(squareX(k)),
-                                static_cast<float>(squareY()), 0);
+        for (int k = 0; k < kColourSquareCount; ++k)
+            if (!taken[k]) {
+                const Box square = colourSquareBox(k);
+                plat::DrawImage(g.gameInfo.get()->*kSquares[k].picture, static_cast<float>(square.left),
+                                static_cast<float>(square.top), 0);
+            }
 
         const bool pressed = plat::MousePressCount(1) > 0;
         const int mx = plat::MouseX();
         const int my = plat::MouseY();
         const int square = freeSquareAt(taken, mx, my);
         if (pressed) {
-            plat::SetMouseVisible(1);
-            text.showMouseHand = 0;
+            handOff();
             if (square >= 0) {
                 picked = square;
                 player.colour = kSquares[square].name;
@@ -68,13 +61,10 @@ void chooseColour(Tplayer& player, bool (&taken)[kSquareCount], int humansDone) 
                 player.sequencePic = g.gameInfo.get()->*kSquares[square].picture;
                 taken[square] = true;
             }
-        } else if (square >= 0) {
-            text.showMouseHand = 1;
-            text.drawCursor(mx, my);
-            plat::SetMouseVisible(0);
         } else {
-            plat::SetMouseVisible(1);
-            text.showMouseHand = 0;
+            // The frame was drawn before the squares: the hand goes on top.
+            showHandIf(square >= 0);
+            if (square >= 0) text.drawCursor(mx, my);
         }
         plat::Flip(-1);
     }
@@ -82,6 +72,18 @@ void chooseColour(Tplayer& player, bool (&taken)[kSquareCount], int humansDone) 
 }
 
 }  // namespace
+
+std::string colourPrompt(const Tplayer& player) {
+    return "Player " + std::to_string(player.index + 1) + " Pick Your Colour:";
+}
+
+Box colourSquareBox(int k) {
+    const int x = game().halfXSize - 200 + kSquareSpacing * k;
+    const int y = game().gameText->y + 50;
+    return {x, y, x + kSquareSize, y + kSquareSize};
+}
+
+const char* colourSquareName(int k) { return kSquares[k].name; }
 
 int pickColours() {
     GameState& g = game();
@@ -103,7 +105,7 @@ int pickColours() {
         }
     }
 
-    bool taken[kSquareCount] = {};
+    bool taken[kColourSquareCount] = {};
     int humansDone = 0;
     for (const auto& player : g.playerList.Walk()) {
         if (player->humanPlayer != 1) {

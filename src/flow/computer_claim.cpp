@@ -1,19 +1,18 @@
 #include "flow/computer_claim.h"
 
-#include <cstdint>
-
 #include "flow/claim_territories.h"
 #include "model/adjacency_scan.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "screens/blink.h"
 #include "screens/frame.h"
 
 namespace {
 
 constexpr int kComputerIndex = 0;
 constexpr int kHumanIndex = 1;
-constexpr int kBlinkMs = 1000;
-constexpr int kBlinkToggleMs = 100;
+// The chosen territory blinks this long before it is claimed.
+constexpr int kShowChoiceMs = 1000;
 
 void emptyAdjacentList() {
     for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
@@ -35,21 +34,11 @@ void countNeighbours(const Tterritory& territory, int& computerOwned, int& human
     emptyAdjacentList();
 }
 
-void blink(const Tplayer& computer, int territoryIndex) {
-    GameState& g = game();
-    TgameInfo& info = *g.gameInfo;
-    const std::int64_t start = plat::Milliseconds();
-    std::int64_t lastToggle = start;
-    while (plat::Milliseconds() - start < kBlinkMs) {
-        if (plat::Milliseconds() - lastToggle > kBlinkToggleMs) {
-            info.frame = 1 - info.frame;
-            lastToggle = plat::Milliseconds();
-        }
-        Frame frame = playerFrame(computer);
-        frame.textX = g.halfXSize - 220;
-        frame.highlight = territoryIndex;
-        frame.draw();
-    }
+void showChoice(const Tplayer& computer, int territoryIndex) {
+    Frame frame = playerFrame(computer);
+    frame.textX = game().halfXSize - 220;
+    frame.highlight = territoryIndex;
+    blinkFor(kShowChoiceMs, kComputerBlinkMs, [&] { frame.draw(); });
 }
 
 }  // namespace
@@ -108,7 +97,7 @@ bool computerClaimTurn(Tplayer& computer) {
     if (best) {
         auto territory = territoryByIndex(best->territoryIndex);
         if (territory) {
-            blink(computer, territory->index);
+            showChoice(computer, territory->index);
             claimTerritory(*territory, computer);
         }
     }

@@ -5,25 +5,9 @@
 #include "model/game_state.h"
 #include "model/text_outline.h"
 #include "platform/platform.h"
+#include "screens/hand_pointer.h"
 
 namespace {
-
-// A clickable entry: left <= x < right, top <= y < bottom.
-struct Box {
-    int left, right, top, bottom;
-    bool holds(int px, int py) const { return left <= px && px < right && top <= py && py < bottom; }
-};
-
-// What the screen keeps besides the settings themselves.
-struct SetupRows {
-    // x of the chosen entry of each row, where its highlight goes.
-    int playersX = 400;
-    int difficultyX = 400;
-    int resourcesX = 600;
-    int citiesX = 550;
-    // The difficulty only matters against the computer.
-    bool difficultyShown = true;
-};
 
 constexpr int kTitleY = 50;
 constexpr int kPlayersY = 175;
@@ -33,17 +17,34 @@ constexpr int kCitiesY = 475;
 constexpr int kExitY = 550;
 constexpr int kLabelX = 200;
 
-constexpr Box kExitBox{260, 545, 550, 580};
+// The buttons in the order they are tested: the exit first, then the rows
+// as they are laid out. Each entry's label stands where its highlight goes.
+enum : std::size_t {
+    kExit = 0,
+    kFirstPlayers = 1,     // 1 to 4 players
+    kFirstDifficulty = 5,  // Easy, Med, Hard
+    kFirstResources = 8,   // Low, Med, High
+    kFirstCities = 11,     // 3 to 8 cities
+    kButtonCount = 17
+};
 
-Box playersBox(int k) { return {398 + 50 * k, 420 + 50 * k, 175, 205}; }          // k = 0..3
-Box citiesBox(int k) { return {398 + 50 * k, 420 + 50 * k, 475, 505}; }           // k = 0..5
-constexpr Box kDifficultyBoxes[3] = {{398, 465, 325, 360}, {498, 560, 325, 360}, {598, 665, 325, 360}};
-constexpr Box kResourceBoxes[3] = {{398, 455, 400, 440}, {498, 560, 400, 440}, {598, 660, 400, 440}};
-
-void outlined(const std::string& text, int x, int y) {
-    drawTextOutline(text, x, y, 255, 255, 255);
-    plat::DrawText(text, static_cast<float>(x), static_cast<float>(y));
+Buttons setupButtons(int halfXSize) {
+    Buttons buttons = {{.label = "Exit To Map Selection", .box = exitToMapSelectionBox(), .x = halfXSize - 140,
+                        .y = kExitY}};
+    for (int k = 0; k < 4; ++k) buttons.add({.label = plat::FromInt(k + 1), .box = playersBox(k + 1),
+                                             .x = 400 + 50 * k, .y = kPlayersY});
+    const char* levels[] = {"Easy", "Med", "Hard"};
+    for (int k = 0; k < 3; ++k)
+        buttons.add({.label = levels[k], .box = difficultyBox(k + 1), .x = 400 + 100 * k, .y = kDifficultyY});
+    const char* amounts[] = {"Low", "Med", "High"};
+    for (int k = 0; k < 3; ++k)
+        buttons.add({.label = amounts[k], .box = resourcesBox(k + 1), .x = 400 + 100 * k, .y = kResourcesY});
+    for (int k = 0; k < 6; ++k)
+        buttons.add({.label = plat::FromInt(k + 3), .box = citiesBox(k + 3), .x = 400 + 50 * k, .y = kCitiesY});
+    return buttons;
 }
+
+void outlined(const std::string& text, int x, int y) { drawOutlinedText(text, x, y, kWhite); }
 
 void highlight(const plat::ImagePtr& image, int x, int y) {
     plat::SetAlpha(0.5);
@@ -51,91 +52,61 @@ void highlight(const plat::ImagePtr& image, int x, int y) {
     plat::SetAlpha(1.0);
 }
 
-void drawRows(const SetupRows& c, const plat::ImagePtr& numberHighlight, const plat::ImagePtr& lvlHighlight,
-              int halfXSize) {
+// x of the chosen entry of each row, where its highlight goes.
+int chosenX(const Buttons& buttons, std::size_t first, int value) {
+    return buttons[first + static_cast<std::size_t>(value)].x;
+}
+
+void drawScreenContents(const Buttons& buttons, const TgameInfo& info, const plat::ImagePtr& numberHighlight,
+                        const plat::ImagePtr& lvlHighlight, int halfXSize) {
+    const bool difficultyShown = buttons[kFirstDifficulty].active;
     outlined("Game Setup", halfXSize - 75, kTitleY);
-
     outlined("Players", kLabelX, kPlayersY);
-    for (int k = 0; k < 4; ++k) outlined(plat::FromInt(k + 1), 400 + 50 * k, kPlayersY);
-    highlight(numberHighlight, c.playersX - 8, kPlayersY);
-
-    if (c.difficultyShown) {
-        outlined("Difficulty", kLabelX, kDifficultyY);
-        outlined("Easy", 400, kDifficultyY);
-        outlined("Med", 500, kDifficultyY);
-        outlined("Hard", 600, kDifficultyY);
-        highlight(lvlHighlight, c.difficultyX - 4, kDifficultyY);
-    }
-
+    if (difficultyShown) outlined("Difficulty", kLabelX, kDifficultyY);
     outlined("Resources", kLabelX, kResourcesY);
-    outlined("Low", 400, kResourcesY);
-    outlined("Med", 500, kResourcesY);
-    outlined("High", 600, kResourcesY);
-    highlight(lvlHighlight, c.resourcesX - 7, kResourcesY);
-
     outlined("Cities To Win", kLabelX, kCitiesY);
-    for (int k = 0; k < 6; ++k) outlined(plat::FromInt(k + 3), 400 + 50 * k, kCitiesY);
-    highlight(numberHighlight, c.citiesX - 5, kCitiesY);
+    buttons.drawLabels(kWhite);
 
-    outlined("Exit To Map Selection", halfXSize - 140, kExitY);
+    highlight(numberHighlight, chosenX(buttons, kFirstPlayers, info.players - 1) - 8, kPlayersY);
+    if (difficultyShown)
+        highlight(lvlHighlight, chosenX(buttons, kFirstDifficulty, info.difficulty - 1) - 4, kDifficultyY);
+    highlight(lvlHighlight, chosenX(buttons, kFirstResources, info.resourceAbundance - 1) - 7, kResourcesY);
+    highlight(numberHighlight, chosenX(buttons, kFirstCities, info.cities - 3) - 5, kCitiesY);
 }
 
-enum class Click { None, Changed, Exit };
-
-// The first box that holds the pointer wins, in the order the rows are laid
-// out, with the exit first.
-Click applyClick(TgameInfo& info, SetupRows& c, int px, int py) {
-    if (kExitBox.holds(px, py)) return Click::Exit;
-    for (int k = 0; k < 4; ++k) {
-        if (playersBox(k).holds(px, py)) {
-            info.players = k + 1;
-            info.compPlayers = k == 0 ? 1 : 0;
-            c.difficultyShown = k == 0;
-            c.playersX = 400 + 50 * k;
-            return Click::Changed;
-        }
+// Carries out a click on button b; false for the exit.
+bool apply(TgameInfo& info, Buttons& buttons, std::size_t b) {
+    if (b == kExit) return false;
+    if (b < kFirstDifficulty) {
+        const int players = static_cast<int>(b - kFirstPlayers) + 1;
+        info.players = players;
+        info.compPlayers = players == 1 ? 1 : 0;
+        // The difficulty only matters against the computer.
+        for (std::size_t k = kFirstDifficulty; k < kFirstResources; ++k) buttons[k].active = players == 1;
+    } else if (b < kFirstResources) {
+        info.difficulty = static_cast<int>(b - kFirstDifficulty) + 1;
+    } else if (b < kFirstCities) {
+        info.resourceAbundance = static_cast<int>(b - kFirstResources) + 1;
+    } else {
+        info.cities = static_cast<int>(b - kFirstCities) + 3;
     }
-    if (c.difficultyShown) {
-        for (int k = 0; k < 3; ++k) {
-            if (kDifficultyBoxes[k].holds(px, py)) {
-                info.difficulty = k + 1;
-                c.difficultyX = 400 + 100 * k;
-                return Click::Changed;
-            }
-        }
-    }
-    for (int k = 0; k < 3; ++k) {
-        if (kResourceBoxes[k].holds(px, py)) {
-            info.resourceAbundance = k + 1;
-            c.resourcesX = 400 + 100 * k;
-            return Click::Changed;
-        }
-    }
-    for (int k = 0; k < 6; ++k) {
-        if (citiesBox(k).holds(px, py)) {
-            info.cities = k + 3;
-            c.citiesX = 400 + 50 * k;
-            return Click::Changed;
-        }
-    }
-    return Click::None;
-}
-
-bool overActiveBox(const SetupRows& c, int px, int py) {
-    if (kExitBox.holds(px, py)) return true;
-    for (int k = 0; k < 4; ++k)
-        if (playersBox(k).holds(px, py)) return true;
-    if (c.difficultyShown)
-        for (const Box& b : kDifficultyBoxes)
-            if (b.holds(px, py)) return true;
-    for (const Box& b : kResourceBoxes)
-        if (b.holds(px, py)) return true;
-    for (int k = 0; k < 6; ++k)
-        if (citiesBox(k).holds(px, py)) return true;
-    return false;
+    return true;
 }
 
 }  // namespace
+
+// Each entry's box starts just left of its label.
+Box playersBox(int players) { return {348 + 50 * players, 175, 369 + 50 * players, 204}; }
+Box difficultyBox(int difficulty) {
+    constexpr Box kBoxes[3] = {{398, 325, 464, 359}, {498, 325, 559, 359}, {598, 325, 664, 359}};
+    return kBoxes[difficulty - 1];
+}
+Box resourcesBox(int abundance) {
+    constexpr Box kBoxes[3] = {{398, 400, 454, 439}, {498, 400, 559, 439}, {598, 400, 659, 439}};
+    return kBoxes[abundance - 1];
+}
+Box citiesBox(int cities) { return {248 + 50 * cities, 475, 269 + 50 * cities, 504}; }
+Box exitToMapSelectionBox() { return {260, 550, 544, 579}; }
 
 int gameSetup() {
     GameState& g = game();
@@ -146,7 +117,7 @@ int gameSetup() {
     info.difficulty = 1;
     info.resourceAbundance = 3;
     info.cities = 6;
-    SetupRows c;
+    Buttons buttons = setupButtons(g.halfXSize);
     const plat::ImagePtr numberHighlight = plat::LoadImage("incbin::numberHighlight.png", -1);
     const plat::ImagePtr lvlHighlight = plat::LoadImage("incbin::lvlHighlight.png", -1);
 
@@ -154,18 +125,17 @@ int gameSetup() {
     while (!leaving) {
         plat::Cls();
         plat::DrawImage(info.gameSelect, 0.0f, 0.0f, 0);
-        drawRows(c, numberHighlight, lvlHighlight, g.halfXSize);
+        drawScreenContents(buttons, info, numberHighlight, lvlHighlight, g.halfXSize);
 
         if (plat::MousePressCount(1) > 0) {
             plat::SetMouseVisible(1);
-            const Click click = applyClick(info, c, plat::MouseX(), plat::MouseY());
-            if (click != Click::None) plat::PlaySound(g.sounds->productionBeep);
-            leaving = click == Click::Exit;
-        } else if (overActiveBox(c, plat::MouseX(), plat::MouseY())) {
-            g.gameText->drawCursor(plat::MouseX(), plat::MouseY());
-            plat::SetMouseVisible(0);
+            const int b = buttons.at(plat::MouseX(), plat::MouseY());
+            if (b != kNoButton) {
+                plat::PlaySound(g.sounds->productionBeep);
+                leaving = !apply(info, buttons, static_cast<std::size_t>(b));
+            }
         } else {
-            plat::SetMouseVisible(1);
+            drawHandIf(buttons.over(plat::MouseX(), plat::MouseY()));
         }
         plat::Flip(-1);
     }

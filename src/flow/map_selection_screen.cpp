@@ -90,10 +90,6 @@ std::vector<std::shared_ptr<TMapSelect>> drawList(const plat::ImagePtr& backgrou
     return entries;
 }
 
-bool holds(const TMapSelect& entry, int px, int py) {
-    return entry.x - 5 <= px && px <= entry.x + 140 && entry.y - 5 <= py && py <= entry.y + 30;
-}
-
 // Waits for a press on one of the entries; presses elsewhere are ignored.
 std::shared_ptr<TMapSelect> waitForChoice(const std::vector<std::shared_ptr<TMapSelect>>& entries) {
     for (;;) {
@@ -102,7 +98,7 @@ std::shared_ptr<TMapSelect> waitForChoice(const std::vector<std::shared_ptr<TMap
             const int px = plat::MouseX();
             const int py = plat::MouseY();
             for (const auto& entry : entries) {
-                if (holds(*entry, px, py)) {
+                if (mapEntryBox(*entry).contains(px, py)) {
                     entry->selected = 1;
                     return entry;
                 }
@@ -126,6 +122,12 @@ void drawPreview(int textX) { Frame{.textX = textX, .statusPanel = false}.draw()
 
 }  // namespace
 
+Box mapEntryBox(const TMapSelect& entry) { return {entry.x - 5, entry.y - 5, entry.x + 140, entry.y + 30}; }
+
+YesNoQuestion useThisMapQuestion() {
+    return {.question = "Use this map?", .length = 13, .textOffset = game().halfXSize - 230};
+}
+
 int selectMap(const std::string& listPath) {
     GameState& g = game();
     const plat::ImagePtr background = plat::LoadImage("incbin::mapSelection.jpg", -1);
@@ -141,7 +143,7 @@ int selectMap(const std::string& listPath) {
         return kMapListUnusable;
     }
 
-    const YesNoQuestion useThisMap = yesNoQuestion("Use this map?", 13, g.halfXSize - 230);
+    const YesNoQuestion useThisMap = useThisMapQuestion();
     for (;;) {
         const auto entries = drawList(background, list.names, g.halfYSize);
         plat::Flip(-1);

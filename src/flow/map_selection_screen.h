@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "screens/buttons.h"
+#include "screens/yes_no_question.h"
+
+class TMapSelect;
+
 // What selectMap hands back.
 constexpr int kMapAccepted = 0;
 // The map list is missing or names no map; the player has been told and the
@@ -18,3 +23,9 @@ constexpr int kMapListUnusable = 1;
 // gameInfo.territories, and gameInfo.mapSelected holds its name.
 // kMapListUnusable: nothing was loaded.
 int selectMap(const std::string& listPath);
+
+// Where a name of the list is clicked, around the name as drawn.
+Box mapEntryBox(const TMapSelect& entry);
+
+// "Use this map?", asked over the map clicked in the list.
+YesNoQuestion useThisMapQuestion();

@@ -44,6 +44,12 @@ bool hasTile(const std::string& fileIdentifier, int territoryIndex, int columns,
 
 }  // namespace
 
+YesNoQuestion resourcesOkayQuestion() {
+    return {.question = "Resources Distributed Okay?",
+            .length = kQuestionLength,
+            .textOffset = game().halfXSize - kQuestionOffsetFromCentre};
+}
+
 int resourcesToDeal(int players, int compPlayers, int resourceAbundance) {
     const int e = compPlayers + 2 * players + 4 * resourceAbundance;
     if (e <= 8) return 8;
@@ -108,8 +114,7 @@ int dealResources() {
 
 int distributeResources() {
     GameState& g = game();
-    YesNoQuestion question =
-        yesNoQuestion("Resources Distributed Okay?", kQuestionLength, g.halfXSize - kQuestionOffsetFromCentre);
+    YesNoQuestion question = resourcesOkayQuestion();
     for (;;) {
         dealResources();
         const int answer = askYesNo(question, [](int textX) { Frame{.textX = textX, .statusPanel = false}.draw(); });
@@ -117,7 +122,7 @@ int distributeResources() {
         clearResources();
         // The pointer goes onto Yes for the first deal only; after No it stays
         // where the player left it.
-        question.keepPointer = true;
+        question.pointer = PointerStart::WherePlayerLeftIt;
     }
     g.gameText->clearTxt();
     return 0;

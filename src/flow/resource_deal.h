@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "screens/yes_no_question.h"
+
 // The number of resources a game gets from its set-up choices (a game for one
 // person counts players 1 and compPlayers 1): 8, 12, 16 or 20.
 int resourcesToDeal(int players, int compPlayers, int resourceAbundance);
@@ -30,6 +32,8 @@ int dealResources();
 // Deals, asks "Resources Distributed Okay?" over the map, and deals again
 // from scratch until the answer is Yes.
 int distributeResources();
+// That question.
+YesNoQuestion resourcesOkayQuestion();
 
 // Places the icon of every territory that holds a resource, in territory
 // number order.

@@ -2,11 +2,31 @@
 
 #include "model/game_state.h"
 #include "model/saved_game.h"
+#include "screens/frame.h"
 #include "screens/leave_game.h"
 #include "screens/message_box.h"
 
-bool pointerOnSave(int x, int y) { return x >= 650 && x <= 685 && y >= 110 && y <= 130; }
-bool pointerOnQuit(int x, int y) { return x >= 760 && x <= 790 && y >= 110 && y <= 130; }
+QuitQuestionScreen quitQuestionOver(const Frame& frame, plat::ChannelPtr musicChannel,
+                                    std::function<void()> drawPanel) {
+    QuitQuestionScreen screen;
+    screen.drawWithQuestion = [frame, drawPanel = std::move(drawPanel)] {
+        Frame withBox = frame;
+        withBox.messageBox = true;
+        if (!drawPanel) {
+            withBox.draw();
+            return;
+        }
+        withBox.flip = false;
+        withBox.draw();
+        drawPanel();
+        plat::Flip(-1);
+    };
+    screen.musicChannel = std::move(musicChannel);
+    return screen;
+}
+
+bool pointerOnSave(int x, int y) { return kSaveBox.contains(x, y); }
+bool pointerOnQuit(int x, int y) { return kQuitBox.contains(x, y); }
 bool pointerOnSaveOrQuit(int x, int y) { return pointerOnSave(x, y) || pointerOnQuit(x, y); }
 
 bool quitKeyHeld() { return plat::IsKeyDown(plat::KEY_Q) == 1; }

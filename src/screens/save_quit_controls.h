@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "screens/buttons.h"
+
+struct Frame;
 
 // The question a game screen asks before it ends the game.
 inline constexpr const char* kQuitQuestion = "Are you sure you want to quit (y/n)?: ";
@@ -21,7 +24,17 @@ struct QuitQuestionScreen {
     plat::ChannelPtr musicChannel;
 };
 
-// Inside the Save or the Quit word of the status panel (edges included).
+// The question over a game frame: each pass draws `frame` with the message
+// box. A screen with a bottom panel of its own passes drawPanel, which is
+// drawn over the frame before the flip.
+QuitQuestionScreen quitQuestionOver(const Frame& frame, plat::ChannelPtr musicChannel,
+                                    std::function<void()> drawPanel = {});
+
+// The Save and the Quit word of the status panel.
+inline constexpr Box kSaveBox{650, 110, 685, 130};
+inline constexpr Box kQuitBox{760, 110, 790, 130};
+
+// Inside the Save or the Quit word (edges included).
 bool pointerOnSave(int x, int y);
 bool pointerOnQuit(int x, int y);
 // For the hand pointer: over either word.

@@ -1,24 +1,20 @@
 #include "screens/yes_no_question.h"
 
 #include "model/game_state.h"
-
-YesNoQuestion yesNoQuestion(const std::string& question, int length, int textOffset, bool pointerOnNo,
-                            bool mapChoice) {
-    YesNoQuestion q;
-    q.question = question;
-    q.length = length;
-    q.textOffset = textOffset;
-    q.boxOffset = textOffset;
-    q.pointerOnNo = pointerOnNo;
-    q.mapChoice = mapChoice;
-    return q;
-}
+#include "screens/blink.h"
+#include "screens/frame.h"
+#include "screens/hand_pointer.h"
 
 int yesBoxLeft(const YesNoQuestion& question) {
-    return game().gameText->x + question.boxOffset + 14 * question.length + 25;
+    const int offset = question.boxOffset == kBoxesAtText ? question.textOffset : question.boxOffset;
+    return game().gameText->x + offset + 14 * question.length + 25;
 }
 
-int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>& drawFrame) {
+TPoint answerPoint(const YesNoQuestion& question, bool yes) {
+    return {yesBoxLeft(question) + (yes ? 10 : 70), game().gameText->y + 10};
+}
+
+int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>& drawFrame, TPoint* answeredAt) {
     TGameText& text = *game().gameText;
     text.txt1 = question.question;
     text.txtYes = "Yes";
@@ -30,7 +26,10 @@ int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>
     const int bottom = text.y + 35;
     const int savedX = plat::MouseX();
     const int savedY = plat::MouseY();
-    if (!question.keepPointer) plat::MoveMouse(question.pointerOnNo ? p + 70 : p + 10, text.y + 10);
+    if (question.pointer != PointerStart::WherePlayerLeftIt) {
+        const TPoint start = answerPoint(question, question.pointer == PointerStart::OnYes);
+        plat::MoveMouse(start.x, start.y);
+    }
 
     // Clicks on a map-choice question also count on each box's right edge.
     const int yesRight = question.mapChoice ? p + 54 : p + 53;
@@ -44,20 +43,32 @@ int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>
         const int my = plat::MouseY();
         const bool inRows = my >= top && my <= bottom;
         if (pressed) {
-            plat::SetMouseVisible(1);
-            text.showMouseHand = 0;
+            handOff();
             if (inRows && mx >= p && mx < yesRight)
                 answer = 1;
             else if (inRows && mx >= p + 60 && mx < noRight)
                 answer = 0;
+            if (answer >= 0 && answeredAt) *answeredAt = {mx, my};
         } else {
-            const bool over = inRows && ((mx >= p && mx < p + 53) || (mx >= p + 60 && mx < p + 102));
-            text.showMouseHand = over ? 1 : 0;
-            plat::SetMouseVisible(over ? 0 : 1);
+            showHandIf(inRows && ((mx >= p && mx < p + 53) || (mx >= p + 60 && mx < p + 102)));
         }
     }
 
     if (question.mapChoice) plat::MoveMouse(savedX, savedY);
     text.clearTxt();
     return answer;
+}
+
+int askAboutTerritory(const YesNoQuestion& question, const Frame& frame, int territoryIndex, TPoint* answeredAt) {
+    Blink blink(kHumanBlinkMs);
+    return askYesNo(
+        question,
+        [&](int textX) {
+            blink.tick();
+            Frame shown = frame;
+            shown.textX = textX;
+            shown.highlight = territoryIndex;
+            shown.draw();
+        },
+        answeredAt);
 }

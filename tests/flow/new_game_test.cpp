@@ -38,7 +38,7 @@ struct SetUpScript {
 
     static void click(int x, int y) { hl::Click(x, y); }
     static void answer(const std::string& question, int length, int offsetFromCentre, bool yes) {
-        const int p = yesBoxLeft(yesNoQuestion(question, length, game().halfXSize - offsetFromCentre));
+        const int p = yesBoxLeft({.question = question, .length = length, .textOffset = game().halfXSize - offsetFromCentre});
         click(yes ? p + 10 : p + 70, game().gameText->y + 10);
     }
 

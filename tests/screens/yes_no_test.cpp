@@ -25,17 +25,17 @@ protected:
 
 // "Use this map?" on Map Selection, and "Pick Up Weapon?" in a horse
 // shipment, whose boxes are reckoned from another offset than its text.
-YesNoQuestion useThisMap() { return yesNoQuestion("Use this map?", 13, 400 - 230); }
+YesNoQuestion useThisMap() { return {.question = "Use this map?", .length = 13, .textOffset = 400 - 230}; }
 YesNoQuestion pickUpWeapon() {
-    YesNoQuestion q = yesNoQuestion("Pick Up Weapon?", 15, 400 - 250, false, true);
-    q.boxOffset = 400 - 240;
-    return q;
+    return {.question = "Pick Up Weapon?", .length = 15, .textOffset = 400 - 250, .boxOffset = 400 - 240,
+            .mapChoice = true};
 }
 
 TEST_F(YesNo, BoxesStandWhereTheScreensExpectThem) {
     EXPECT_EQ(yesBoxLeft(useThisMap()), 377);
     EXPECT_EQ(yesBoxLeft(pickUpWeapon()), 395);
-    EXPECT_EQ(yesBoxLeft(yesNoQuestion("Select this Territory?", 19, 400 - 270, false, true)), 421);
+    EXPECT_EQ(yesBoxLeft({.question = "Select this Territory?", .length = 19, .textOffset = 400 - 270, .mapChoice = true}),
+              421);
 }
 
 enum class Outcome { Yes, No, Ignored };
@@ -85,7 +85,10 @@ TEST_F(YesNo, PointerStartsOnTheChosenAnswer) {
         YesNoQuestion question;
         int expectedX;
     };
-    YesNoQuestion onNo = yesNoQuestion("Use Gold to build the weapon?", 29, 400 - 300, true);
+    YesNoQuestion onNo = {.question = "Use Gold to build the weapon?",
+                          .length = 29,
+                          .textOffset = 400 - 300,
+                          .pointer = PointerStart::OnNo};
     const Case cases[] = {{useThisMap(), 387}, {onNo, 100 + 406 + 25 + 70}, {pickUpWeapon(), 405}};
     for (const Case& c : cases) {
         int seenX = -1, seenY = -1;
