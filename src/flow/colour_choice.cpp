@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "screens/frame.h"
 #include "screens/hand_pointer.h"
@@ -57,7 +58,7 @@ void chooseColour(Tplayer& player, bool (&taken)[kColourSquareCount], int humans
             if (square >= 0) {
                 picked = square;
                 player.colour = kSquares[square].name;
-                player.colourPic = plat::LoadImage(std::string("incbin::") + kSquares[square].name + "Land.png", -1);
+                player.colourPic = plat::LoadImage(landImage(kSquares[square].name), -1);
                 player.sequencePic = g.gameInfo.get()->*kSquares[square].picture;
                 taken[square] = true;
             }

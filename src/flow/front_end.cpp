@@ -148,7 +148,7 @@ namespace {
 
 // One visit to the menu and whatever game follows it. Returns when the
 // player goes back to the menu without a game.
-void frontEndOnce() {
+void frontEndOnce(const YearPhases& phases) {
     GameState& g = game();
     setFontSize(32);
     plat::PlaySound(g.sounds->mainMenuMusic, g.menuChannel);
@@ -159,7 +159,7 @@ void frontEndOnce() {
         return;
     }
     plat::SetChannelPaused(g.menuChannel, 1);
-    if (choice == kMenuNewGame || choice == kMenuGameLoaded) playGame(choice);
+    if (choice == kMenuNewGame || choice == kMenuGameLoaded) playGame(choice, phases);
 
     plat::SetChannelPaused(g.menuChannel, 1);
     plat::Delay(500);
@@ -169,10 +169,10 @@ void frontEndOnce() {
 
 }  // namespace
 
-[[noreturn]] void startGame() {
+[[noreturn]] void startGame(const YearPhases& phases) {
     for (;;) {
         try {
-            frontEndOnce();
+            frontEndOnce(phases);
         } catch (const ReturnToFrontEnd&) {
             // The game has been cleared by whoever left it; the menu starts
             // afresh with plain drawing.

@@ -3,6 +3,7 @@
 // pages (about_screen.h), and the loop that leads from a menu choice into a
 // game and back to the menu when the game ends (screens/leave_game.h).
 
+#include "flow/year_loop.h"
 #include "screens/leave_game.h"
 
 // What the main menu hands back.
@@ -12,7 +13,8 @@ constexpr int kMenuQuit = 2;
 
 // The front-end flow: the menu music, the main menu, a new or loaded game,
 // and again the menu once that game ends. Leaves only by ending the program.
-[[noreturn]] void startGame();
+// The games run the year phases given.
+[[noreturn]] void startGame(const YearPhases& phases = {});
 
 // Runs the main menu until a choice is made: kMenuNewGame, kMenuGameLoaded
 // (the saved game is in place) or kMenuQuit.

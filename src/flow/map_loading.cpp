@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* kWater = "0";
-
 MapLoadResult refuse(const char* message) { return MapLoadResult{false, message}; }
 
 // Only plain names in the game's folder are opened.
@@ -82,7 +80,7 @@ MapLoadResult loadMap(const std::string& mapPath) {
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             const std::string c = cellCharacter(lines[static_cast<std::size_t>(y)], x);
-            if (c == kWater) continue;
+            if (c == kWaterCharacter) continue;
             if (c == ",") return refuse(kMapBadCharacter);
             if (numbers.emplace(c, static_cast<int>(numbers.size())).second &&
                 static_cast<int>(numbers.size()) > kMaxTerritories)
@@ -101,7 +99,7 @@ MapLoadResult loadMap(const std::string& mapPath) {
             tile->indexY = y;
             tile->x = x * info.iconSize;
             tile->y = y * info.iconSize;
-            if (tile->fileIdentifier == kWater) {
+            if (tile->fileIdentifier == kWaterCharacter) {
                 tile->picture = water;
                 tile->territoryIndex = kWaterTerritoryIndex;
                 g.boatMoveGrid[x][y] = TBoatMoves::Create();
@@ -125,7 +123,7 @@ int createTerritories() {
         for (int y = 0; y < kGridRows; ++y)
             for (int x = 0; x < kGridColumns; ++x) {
                 const auto& tile = g.tileGrid[x][y];
-                if (tile && tile->territoryIndex == i && tile->fileIdentifier != kWater) {
+                if (tile && tile->territoryIndex == i && tile->fileIdentifier != kWaterCharacter) {
                     territory->tiles += 1;
                     territory->fileIdentifier = tile->fileIdentifier;
                 }

@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
-#include "phases/conquest_phase.h"
-#include "phases/development_phase.h"
-#include "phases/production_phase.h"
-#include "phases/shipment_phase.h"
-#include "phases/trading_phase.h"
 #include "screens/frame.h"
 #include "screens/leave_game.h"
 #include "screens/message_box.h"
@@ -37,7 +33,7 @@ void drawVictoryFrame(const Tplayer& winner) {
     // Keys typed during the game must not cut the celebration short.
     while (plat::NextTypedChar() != 0) {
     }
-    const std::string winnerLand = "incbin::" + winner.colour + "Land.png";
+    const std::string winnerLand = landImage(winner.colour);
     for (const auto& territory : g.territoryList.Walk()) {
         setTerritoryTiles(std::to_string(territory->index), winnerLand);
         plat::Delay(250);
@@ -100,35 +96,35 @@ int checkVictory() {
     victorySequence(*winner);
 }
 
-[[noreturn]] void playGame(int loaded) {
+[[noreturn]] void playGame(int loaded, const YearPhases& phases) {
     GameState& g = game();
     TgameInfo& info = *g.gameInfo;
     // Escape is counted all through a phase and read only here, between two.
     while (plat::KeyPressCount(plat::KEY_ESCAPE) == 0 && info.quit == 0) {
-        switch (info.phase) {
-            case 1:
+        switch (static_cast<YearPhase>(info.phase)) {
+            case YearPhase::Development:
                 if (loaded == 0)
                     rotatePlayerOrder();
                 else
                     loaded = 0;
                 startYear();
-                developmentPhase();
+                phases.development();
                 info.nextPhase();
                 break;
-            case 2:
-                productionPhase();
+            case YearPhase::Production:
+                phases.production();
                 info.nextPhase();
                 break;
-            case 3:
-                tradingPhase();
+            case YearPhase::Trading:
+                phases.trading();
                 info.nextPhase();
                 break;
-            case 4:
-                shipmentPhase();
+            case YearPhase::Shipment:
+                phases.shipment();
                 info.nextPhase();
                 break;
-            case 5:
-                conquestPhase();
+            case YearPhase::Conquest:
+                phases.conquest();
                 checkVictory();
                 info.nextPhase();
                 loaded = 0;

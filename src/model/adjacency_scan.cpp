@@ -45,7 +45,7 @@ int findAdjacentTerritories() {
         const Ttiles* neighbour = tileAt(x, y);
         if (!neighbour) return;
         // Water never borders, and the target's own tiles are not neighbours.
-        if (neighbour->fileIdentifier == target || neighbour->fileIdentifier == "0") return;
+        if (neighbour->fileIdentifier == target || neighbour->fileIdentifier == kWaterCharacter) return;
         addAdjacentTerritory(x, y);
     };
     for (int y = 0; y < rows; ++y) {

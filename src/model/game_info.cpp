@@ -28,9 +28,9 @@ TgameInfo::TgameInfo()
 
 int TgameInfo::nextPhase() {
     phase += 1;
-    if (phase >= 6) {
+    if (phase > static_cast<int>(YearPhase::Conquest)) {
         turn += 1;
-        phase = 1;
+        phase = static_cast<int>(YearPhase::Development);
     }
     return 0;
 }

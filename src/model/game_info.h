@@ -7,11 +7,15 @@
 
 #include "platform/platform.h"
 
+// The five phases of a year, as gameInfo.phase counts them.
+enum class YearPhase { Development = 1, Production = 2, Trading = 3, Shipment = 4, Conquest = 5 };
+
 class TgameInfo {
 public:
     TgameInfo();
 
     int turn = 1;
+    // A YearPhase; a saved game could hold any number.
     int phase = 1;
     plat::ImagePtr coalPic;
     plat::ImagePtr ironPic;

@@ -38,7 +38,7 @@ std::shared_ptr<Tterritory> territoryOfTile(const Ttiles& tile) {
 }
 
 std::shared_ptr<Tterritory> territoryOfLandTile(const Ttiles& tile) {
-    if (tile.fileIdentifier == "0") return nullptr;
+    if (tile.fileIdentifier == kWaterCharacter) return nullptr;
     for (const auto& territory : game().territoryList.Walk()) {
         if (territory->index == tile.territoryIndex) return territory;
     }

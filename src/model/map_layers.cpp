@@ -48,7 +48,7 @@ void put(const plat::ImagePtr& image, int x, int y) {
     plat::DrawImage(image, static_cast<float>(x), static_cast<float>(y), 0);
 }
 
-bool isWater(const Ttiles& tile) { return tile.fileIdentifier == "0"; }
+bool isWater(const Ttiles& tile) { return tile.fileIdentifier == kWaterCharacter; }
 
 // The grid as far as the map reaches, never past the arrays.
 struct Extent {

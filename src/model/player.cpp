@@ -1,5 +1,6 @@
 #include "model/player.h"
 
+#include "model/colour_images.h"
 #include "model/game_state.h"
 
 int Tplayer::destroy() {
@@ -66,8 +67,8 @@ int Tplayer::compPlayer() {
     colourGreen = 128;
     colourBlue = 0;
     colour = "orange";
-    colourPic = plat::LoadImage("incbin::orangeLand.png", -1);
-    sequencePic = plat::LoadImage("incbin::orangePlayer.png", -1);
+    colourPic = plat::LoadImage(landImage(colour), -1);
+    sequencePic = plat::LoadImage(playerImage(colour), -1);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/island_row.h"
 #include "model/tile_pictures.h"
@@ -10,7 +11,6 @@
 namespace {
 
 using Line = std::vector<std::string>;
-constexpr const char* kWater = kWaterCharacter;
 constexpr int kGameInfoFields = 11;
 constexpr int kPlayerFields = 20;
 constexpr int kTerritoryFields = 25;
@@ -176,7 +176,7 @@ bool validate(const SaveContents& s) {
         if (num(t, 4) != n % kGridColumns || num(t, 5) != n / kGridColumns || !onMap(num(t, 2), num(t, 3)))
             return false;
         const int owner = num(t, 6);
-        if (text(t, 1) == kWater ? owner != kWaterTerritoryIndex : !inRange(owner, 0, territories - 1))
+        if (text(t, 1) == kWaterCharacter ? owner != kWaterTerritoryIndex : !inRange(owner, 0, territories - 1))
             return false;
         if (!inRange(num(t, 8), -1, territories - 1)) return false;
     }
@@ -223,8 +223,8 @@ void applyPlayer(int slot, const Line& f) {
     p->iron = num(f, 17);
     p->trees = num(f, 18);
     p->weapons = num(f, 19);
-    p->colourPic = image(p->colour + "Land.png");
-    p->sequencePic = image(p->colour + "Player.png");
+    p->colourPic = plat::LoadImage(landImage(p->colour), -1);
+    p->sequencePic = plat::LoadImage(playerImage(p->colour), -1);
 }
 
 void applyTerritory(int slot, const Line& f) {
@@ -281,7 +281,7 @@ void applyTile(int x, int y, const Line& f) {
     g.tileGrid[x][y] = t;
     t->index = num(f, 0);
     t->fileIdentifier = text(f, 1);
-    if (t->fileIdentifier == kWater) {
+    if (t->fileIdentifier == kWaterCharacter) {
         t->picture = image("water.png");
         g.boatMoveGrid[x][y] = TBoatMoves::Create();
     } else {

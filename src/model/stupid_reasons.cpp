@@ -36,16 +36,16 @@ int initStupidReasons() {
     return 0;
 }
 
-EventCancelMessage eventCancelMessage(int position, int phase) {
+EventCancelMessage eventCancelMessage(int position, YearPhase phase) {
     struct Suffix {
-        int phase;
+        YearPhase phase;
         const char* text;
         int length;
     };
     static const Suffix kSuffixes[] = {
-        {2, " prevents Production!", 21},
-        {3, " prevents Trading!", 18},
-        {4, " prevents Shipment!", 19},
+        {YearPhase::Production, " prevents Production!", 21},
+        {YearPhase::Trading, " prevents Trading!", 18},
+        {YearPhase::Shipment, " prevents Shipment!", 19},
     };
     EventCancelMessage message;
     const auto& event = game().stupidReasons.at(static_cast<std::size_t>(position));

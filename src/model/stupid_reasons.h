@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "model/game_info.h"
+
 class TStupidReasons {
     struct Token {
         explicit Token() = default;
@@ -26,10 +28,10 @@ constexpr int kStupidReasonCount = 10;
 int initStupidReasons();
 
 // The message that cancels a phase: the event's text followed by the phase's
-// suffix, with the length that centres it in the message box. phase is 2
-// (Production), 3 (Trading) or 4 (Shipment); position is 0 to 9.
+// suffix, with the length that centres it in the message box. phase is
+// Production, Trading or Shipment; position is 0 to 9.
 struct EventCancelMessage {
     std::string text;
     int length = 0;
 };
-EventCancelMessage eventCancelMessage(int position, int phase);
+EventCancelMessage eventCancelMessage(int position, YearPhase phase);

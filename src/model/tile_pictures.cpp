@@ -1,12 +1,9 @@
 #include "model/tile_pictures.h"
 
+#include "model/colour_images.h"
 #include "model/game_state.h"
 
 namespace {
-
-std::string landPicture(const std::string& colour) {
-    return std::string(plat::kEmbeddedPrefix) + colour + "Land.png";
-}
 
 // Row by row from the top, column by column within a row.
 template <class Visit>
@@ -21,7 +18,7 @@ void forEachTile(Visit visit) {
 
 int colourTerritory(const std::string& fileIdentifier, const std::string& territoryIndexText,
                     const std::string& colour) {
-    const std::string url = landPicture(colour);
+    const std::string url = landImage(colour);
     forEachTile([&](Ttiles& tile, int) {
         if (tile.fileIdentifier == fileIdentifier &&
             plat::FromInt(tile.territoryIndex) == territoryIndexText)
@@ -36,7 +33,7 @@ int colourTile(const std::string& fileIdentifier, int x, int y) {
     if (!tile) return 0;
     for (const auto& territory : game().territoryList.Walk())
         if (territory->fileIdentifier == fileIdentifier)
-            tile->picture = plat::LoadImage(landPicture(territory->colour), -1);
+            tile->picture = plat::LoadImage(landImage(territory->colour), -1);
     return 0;
 }
 

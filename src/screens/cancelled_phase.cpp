@@ -3,7 +3,7 @@
 #include "model/game_state.h"
 #include "screens/message_box.h"
 
-int showPhaseCancelled(int phase) {
+int showPhaseCancelled(YearPhase phase) {
     const int position = plat::RandomInt(0, kStupidReasonCount - 1);
     const EventCancelMessage message = eventCancelMessage(position, phase);
     plat::PlaySound(game().sounds->noBeep);

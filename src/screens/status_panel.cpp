@@ -61,14 +61,14 @@ void drawRanking(Count countOf, Position positionOf, int pictureY) {
 }
 
 const char* phaseName(int phase) {
-    switch (phase) {
-        case 1: return "Development";
-        case 2: return "Production";
-        case 3: return "Trading";
-        case 4: return "Shipment";
-        case 5: return "Conquest";
-        default: return "";
+    switch (static_cast<YearPhase>(phase)) {
+        case YearPhase::Development: return "Development";
+        case YearPhase::Production: return "Production";
+        case YearPhase::Trading: return "Trading";
+        case YearPhase::Shipment: return "Shipment";
+        case YearPhase::Conquest: return "Conquest";
     }
+    return "";
 }
 
 auto territoriesOf = [](const Tplayer& p) { return p.territories; };

@@ -6,6 +6,7 @@
 #include "flow/front_end.h"
 #include "flow/year_loop.h"
 #include "screens/turn_order.h"
+#include "support/empty_year.h"
 #include "support/flow_screen_fixture.h"
 #include "support/working_dir.h"
 
@@ -42,7 +43,7 @@ TEST_F(PlayedGame, LoadPlayEscapeAndLoadAgainThroughTheMenu) {
     hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(7000));    // while year 4 opens
     hl::Click(400, 400, hl::When::AtTime(10000));            // Quit
 
-    EXPECT_THROW(startGame(), plat::ProgramEnded);
+    EXPECT_THROW(startGame(emptyYear()), plat::ProgramEnded);
 
     ASSERT_EQ(years.size(), 4u);
     EXPECT_EQ(years[0].year, 4);

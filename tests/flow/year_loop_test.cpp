@@ -6,6 +6,7 @@
 #include "flow/year_loop.h"
 #include "screens/turn_order.h"
 #include "support/board_builder.h"
+#include "support/empty_year.h"
 #include "support/flow_screen_fixture.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(YearLoop, YearsPassUntilEscapeThenTheGameIsClearedForTheMenu) {
     // Pressed while year 3's message shows, read once its Development phase is over.
     hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(2500));
 
-    EXPECT_THROW(playGame(0), ReturnToFrontEnd);
+    EXPECT_THROW(playGame(0, emptyYear()), ReturnToFrontEnd);
 
     EXPECT_EQ(years, (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(orders.size(), 3u);
@@ -128,7 +129,7 @@ TEST_F(YearLoop, ALoadedGameKeepsItsOrderForTheYearItWasSavedIn) {
     std::vector<std::vector<int>> orders;
     hl::OnFlip([&](int) { orders.push_back(turnOrder()); });
     hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(1500));
-    EXPECT_THROW(playGame(1), ReturnToFrontEnd);
+    EXPECT_THROW(playGame(1, emptyYear()), ReturnToFrontEnd);
     ASSERT_EQ(orders.size(), 2u);
     EXPECT_EQ(orders[0], (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(orders[1], (std::vector<int>{1, 2, 0}));
@@ -140,7 +141,7 @@ TEST_F(YearLoop, ALoadedGameInALaterPhaseRotatesAtTheNextYear) {
     std::vector<std::vector<int>> orders;
     hl::OnFlip([&](int) { orders.push_back(turnOrder()); });
     hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(500));
-    EXPECT_THROW(playGame(1), ReturnToFrontEnd);
+    EXPECT_THROW(playGame(1, emptyYear()), ReturnToFrontEnd);
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0], (std::vector<int>{1, 2, 0}));
 }
@@ -149,7 +150,7 @@ TEST_F(YearLoop, AnEscapeCountedBeforeTheFirstYearEndsTheGameAtOnce) {
     makePlayers(2);
     hl::TapKey(plat::KEY_ESCAPE);
     plat::Poll();
-    EXPECT_THROW(playGame(0), ReturnToFrontEnd);
+    EXPECT_THROW(playGame(0, emptyYear()), ReturnToFrontEnd);
     EXPECT_EQ(hl::FrameNumber(), 0);
     EXPECT_EQ(plays("incbin::productionBeep.ogg"), 0);
     expectCleared();
@@ -159,7 +160,7 @@ TEST_F(YearLoop, AnUnknownPhaseRunsNothingAndWaitsForEscapeWithoutSpinning) {
     makePlayers(2);
     g().gameInfo->phase = 9;
     hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(2000));
-    EXPECT_THROW(playGame(0), ReturnToFrontEnd);
+    EXPECT_THROW(playGame(0, emptyYear()), ReturnToFrontEnd);
     EXPECT_EQ(hl::FrameNumber(), 0);
     EXPECT_GE(hl::Now(), 2000);
 }

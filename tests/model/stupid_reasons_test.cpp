@@ -22,17 +22,17 @@ TEST_F(GameFixture, TheTenEventTextsStandAtTheirPositions) {
 }
 
 TEST_F(GameFixture, CancelMessageLengthIsItsCharacterCount) {
-    for (int phase : {2, 3, 4}) {
+    for (YearPhase phase : {YearPhase::Production, YearPhase::Trading, YearPhase::Shipment}) {
         for (int i = 0; i < kStupidReasonCount; ++i) {
             const EventCancelMessage m = eventCancelMessage(i, phase);
             EXPECT_EQ(m.length, static_cast<int>(m.text.size())) << m.text;
         }
     }
-    const EventCancelMessage m = eventCancelMessage(7, 2);
+    const EventCancelMessage m = eventCancelMessage(7, YearPhase::Production);
     EXPECT_EQ(m.text, "Growth of Bizarre Cults prevents Production!");
     EXPECT_EQ(m.length, 44);
-    EXPECT_EQ(eventCancelMessage(0, 3).text, "Alien Abuctions prevents Trading!");
-    EXPECT_EQ(eventCancelMessage(9, 4).text, "General Apathy prevents Shipment!");
+    EXPECT_EQ(eventCancelMessage(0, YearPhase::Trading).text, "Alien Abuctions prevents Trading!");
+    EXPECT_EQ(eventCancelMessage(9, YearPhase::Shipment).text, "General Apathy prevents Shipment!");
 }
 
 }  // namespace

@@ -183,9 +183,11 @@ TEST_F(FrameRenderer, InfoBoxWaitsOnTheClockAndKeepsItsTextUnlessCleared) {
 
 TEST_F(FrameRenderer, CancelledPhaseShowsTheEventWithItsLengthAndBeeps) {
     const struct {
-        int phase;
+        YearPhase phase;
         const char* suffix;
-    } phases[] = {{2, " prevents Production!"}, {3, " prevents Trading!"}, {4, " prevents Shipment!"}};
+    } phases[] = {{YearPhase::Production, " prevents Production!"},
+                  {YearPhase::Trading, " prevents Trading!"},
+                  {YearPhase::Shipment, " prevents Shipment!"}};
     for (const auto& p : phases) {
         std::string shown;
         int length = -1;
