@@ -17,6 +17,7 @@ State& S() {
 }
 
 bool headlessMode() { return S().backend == Backend::Headless; }
+bool drawingSkipped() { return S().drawingOff && headlessMode(); }
 
 std::int64_t now() {
     State& s = S();

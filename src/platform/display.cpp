@@ -192,7 +192,7 @@ void SetAppTitle(const std::string& title) {
 
 void Cls() {
     State& s = S();
-    if (!s.renderer) return;
+    if (!s.renderer || drawingSkipped()) return;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);

@@ -132,7 +132,7 @@ int FontSize(const FontPtr& font) { return font ? font->size : 0; }
 void DrawText(const std::string& text, float x, float y) {
     detail::State& s = detail::S();
     ImageFont* font = s.font.get();
-    if (!font || !s.renderer) return;
+    if (!font || !s.renderer || detail::drawingSkipped()) return;
     int pen = static_cast<int>(x);
     const int baseline = static_cast<int>(y) + font->ascender;
     for (unsigned char c : text) {

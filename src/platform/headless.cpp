@@ -35,6 +35,7 @@ void Reset() {
     s.soundLog.clear();
     s.imagesDecoded = 0;
     s.fontsLoaded = 0;
+    s.drawingOff = false;
     SeedRandom(4660);
 }
 
@@ -67,6 +68,8 @@ void CloseWindow(When when) { script(ScriptedInput::Close, 0, 0, when); }
 int PendingInput() { return static_cast<int>(S().script.size()); }
 
 void OnFlip(std::function<void(int)> hook) { S().flipHook = std::move(hook); }
+
+void SetDrawing(bool on) { S().drawingOff = !on; }
 
 void SetLimits(std::int64_t maxTimeMs, int maxFrames) {
     S().maxTime = maxTimeMs;

@@ -79,6 +79,12 @@ const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
 int ChannelIndex(const ChannelPtr& channel);
 
+// Frames nobody reads need not be drawn: with drawing off, Cls, DrawImage and
+// DrawText do nothing, while Flip still advances the clock and calls the
+// hook, so a scripted game runs in a fraction of the time. Reset() turns
+// drawing back on; a test that reads pixels leaves it on.
+void SetDrawing(bool on);
+
 // Counters for benchmarks: images decoded and fonts loaded since Reset().
 int ImagesDecoded();
 int FontsLoaded();

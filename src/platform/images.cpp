@@ -211,6 +211,7 @@ ImagePtr LoadAnimImage(const std::string& url, int cellWidth, int cellHeight, in
 void DrawImage(const ImagePtr& image, float x, float y, int frame) {
     detail::State& s = detail::S();
     if (!image || !s.renderer || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
+    if (detail::drawingSkipped()) return;
     if (!image->texture || image->generation != s.rendererGeneration) {
         image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
         image->generation = s.rendererGeneration;

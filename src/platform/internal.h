@@ -82,10 +82,13 @@ struct State {
     std::vector<headless::SoundEvent> soundLog;
     int imagesDecoded = 0;
     int fontsLoaded = 0;
+    bool drawingOff = false;
 };
 
 State& S();
 bool headlessMode();
+// A headless run told to skip drawing: Cls, DrawImage and DrawText do nothing.
+bool drawingSkipped();
 
 // Time
 std::int64_t now();

@@ -144,3 +144,37 @@ TEST_F(Drawing, SoundsAreLoggedPerChannel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames nobody reads: nothing reaches the frame buffer, while the clock,
+// the frame count and the hook go on as before.
+TEST_F(Drawing, WithDrawingOffFramesPassWithoutTouchingTheBuffer) {
+    auto image = plat::LoadImage(fixture("two_cells.png"));
+    ASSERT_TRUE(image);
+    plat::DrawImage(image, 0, 0, 0);
+    const hl::Rgba drawn = hl::Pixel(0, 0);
+    int hooked = 0;
+    hl::OnFlip([&](int) { ++hooked; });
+
+    hl::SetDrawing(false);
+    const auto start = hl::Now();
+    plat::Cls();
+    plat::DrawImage(image, 100, 100, 0);
+    plat::SetImageFont(plat::LoadImageFont(kFont, 32));
+    plat::DrawText("unread", 200, 200);
+    plat::Flip(-1);
+    plat::Flip(-1);
+    EXPECT_EQ(hl::Pixel(0, 0), drawn) << "Cls cleared nothing";
+    EXPECT_EQ(hl::Pixel(100, 100), (hl::Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(hooked, 2);
+    EXPECT_EQ(hl::FrameNumber(), 2);
+    EXPECT_GE(hl::Now() - start, 16);
+
+    hl::Reset();
+    ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
+    plat::DrawImage(image, 0, 0, 0);
+    EXPECT_EQ(hl::Pixel(0, 0), drawn) << "Reset turns drawing back on";
+}
+
+}  // namespace
