@@ -11,6 +11,12 @@
 #include "model/saved_game.h"
 #include "screens/message_box.h"
 
+Box menuButtonBox(int button) {
+    const int left = game().halfXSize - 100;
+    const int top = game().halfYSize - 75 + 50 * button;
+    return {left, top, left + 223, top + 39};
+}
+
 int setMenuFrames(int startGameFrame, int loadGameFrame, int aboutFrame, int quitFrame) {
     menuSelector& menu = *game().menu;
     menu.startGameFrame = startGameFrame;

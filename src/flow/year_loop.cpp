@@ -15,7 +15,7 @@ void startYear() {
     GameState& g = game();
     plat::PlaySound(g.sounds->productionBeep);
     // Seven whatever the number of digits.
-    showMessage("Year " + std::to_string(g.gameInfo->turn), 1000, {.length = 7});
+    showMessage(yearMessage(g.gameInfo->turn), 1000, {.length = 7});
 }
 
 void drawVictoryFrame(const Tplayer& winner) {
@@ -29,7 +29,7 @@ void drawVictoryFrame(const Tplayer& winner) {
     GameState& g = game();
     plat::PlaySound(g.sounds->fanFareMusic, g.fanfareChannel);
     plat::PlaySound(g.sounds->mainMenuMusic, g.menuChannel);
-    g.gameText->txt1 = "** Congratulations! Hail to the Victor! **";
+    g.gameText->txt1 = kVictoryLine;
     // Keys typed during the game must not cut the celebration short.
     while (plat::NextTypedChar() != 0) {
     }
@@ -50,6 +50,8 @@ void drawVictoryFrame(const Tplayer& winner) {
 }
 
 }  // namespace
+
+std::string yearMessage(int turn) { return "Year " + std::to_string(turn); }
 
 // Only a player ranked first or second by cities with enough of them can
 // win; two such players with as many cities hold each other off.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "phases/conquest_phase.h"
 #include "phases/development_phase.h"
@@ -26,6 +27,11 @@ struct YearPhases {
 // until Escape between two phases, a confirmed Quit or a victory; then clears
 // it and leaves for the main menu. Never returns.
 [[noreturn]] void playGame(int loaded, const YearPhases& phases = {});
+
+// "Year <turn>", the message that opens every year.
+std::string yearMessage(int turn);
+// The line over the winner's map.
+inline constexpr const char* kVictoryLine = "** Congratulations! Hail to the Victor! **";
 
 // Returns 0 when nobody has won this year; a winner gets the victory
 // sequence, after which the game ends and this does not return.

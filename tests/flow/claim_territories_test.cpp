@@ -11,15 +11,22 @@
 #include "flow/map_loading.h"
 #include "support/board_builder.h"
 #include "support/flow_screen_fixture.h"
+#include "support/scripted_player.h"
 #include "support/working_dir.h"
 
 namespace {
 
 constexpr const char* kQuitQuestion = "Are you sure you want to quit (y/n)?: ";
-// The answers of "Select this Territory?" with the prompt at 130.
+// Where the pointer rests on Yes of "Select this Territory?" with the prompt
+// at 130.
 constexpr int kYesX = 431;
-constexpr int kNoX = 491;
 constexpr int kAnswerY = 510;
+
+// Answers "Select this Territory?" where the game puts its labels.
+void answerClaim(bool yes, hl::When when = {}) {
+    const TPoint p = answerPoint(claimQuestion(), yes);
+    hl::Click(p.x, p.y, when);
+}
 
 // Fifteen one-tile islands in a row: nothing borders anything, so every
 // score is its resource alone.
@@ -42,6 +49,12 @@ Point pointOn(int territory) {
 
 class Claiming : public FlowScreen {
 protected:
+    void SetUp() override {
+        FlowScreen::SetUp();
+        // Nothing here reads the frames but the test that keeps some.
+        hl::SetDrawing(false);
+    }
+
     // A game for one person: the computer is player 0, the human player 1.
     void onePerson(int difficulty) {
         g().gameInfo->players = 2;
@@ -66,15 +79,17 @@ protected:
         g().players[static_cast<std::size_t>(p->index)] = p;
     }
 
-    // A scripted person at the claiming screen: at every prompt it clicks the
-    // territory `choose` names for that player, and answers the confirmation
-    // as `confirm` says. It also notes who claims what, in claim order.
+    // The scripted person at the claiming screen: at every prompt it clicks
+    // the territory `choose` names for that player, and answers the
+    // confirmation as `confirm` says. The test notes who claims what, in
+    // claim order.
     std::function<int(int player)> choose = [](int) { return highestUnowned(); };
     std::function<bool(int territory)> confirm = [](int) { return true; };
     std::vector<std::string> prompts;
     std::vector<int> claimOwners;
     std::vector<int> claimedTerritories;
     int questions = 0;
+    ScriptedPlayer person;
 
     static int highestUnowned() {
         int best = -1;
@@ -95,29 +110,23 @@ protected:
         }
     }
 
-    int clickedTerritory = -1;
     void scriptPerson() {
-        hl::OnFlip([this](int) {
-            noteClaims();
-            if (hl::PendingInput() > 0) return;
-            const std::string& line = g().gameText->txt1;
-            if (line.rfind("player ", 0) == 0) {
-                prompts.push_back(line);
-                const int player = std::stoi(line.substr(7)) - 1;
-                clickedTerritory = choose(player);
-                const Point p = pointOn(clickedTerritory);
-                hl::Click(p.x, p.y);
-            } else if (line == "Select this Territory?") {
-                ++questions;
-                const bool yes = confirm(clickedTerritory);
-                if (yes) {
-                    // Noted now: a hand-over may follow before the next frame.
-                    claimedTerritories.push_back(clickedTerritory);
-                    claimOwners.push_back(std::stoi(prompts.back().substr(7)) - 1);
-                }
-                hl::Click(yes ? kYesX : kNoX, kAnswerY);
-            }
+        person.decide(Screen::ClaimPrompt, [this](const Decision& d) {
+            prompts.push_back(g().gameText->txt1);
+            return choose(d.player);
         });
+        person.decide(Screen::ClaimQuestion, [this](const Decision& d) {
+            ++questions;
+            const bool yes = confirm(d.subject);
+            if (yes) {
+                // Noted now: a hand-over may follow before the next frame.
+                claimedTerritories.push_back(d.subject);
+                claimOwners.push_back(d.player);
+            }
+            return yes ? 1 : 0;
+        });
+        person.watch([this](Screen) { noteClaims(); });
+        person.install();
     }
 
     std::string ownersText() {
@@ -284,7 +293,7 @@ TEST_F(Claiming, OnlyAFreeTerritoryIsAsked) {
             ++questions;
             EXPECT_GE(hl::Now(), 200);
             EXPECT_EQ(plays("incbin::noBeep.wav"), 1);
-            hl::Click(kYesX, kAnswerY);
+            answerClaim(true);
         }
     });
     pickTerritories();
@@ -397,7 +406,7 @@ TEST_F(Claiming, QuitQuestionAnsweredNoGoesOn) {
             hl::Click(p.x, p.y, hl::When::AtTime(hl::Now() + 50));
         } else if (step == 9 && line == "Select this Territory?") {
             step = 10;
-            hl::Click(kYesX, kAnswerY);
+            answerClaim(true);
         }
     });
     pickTerritories();
@@ -437,6 +446,7 @@ TEST_F(Claiming, QuitQuestionAnsweredYesLeavesForTheMenu) {
 // Frames of a shipped map for a look: the computer's choice blinking, and
 // the person's confirmation with the territory blinking.
 TEST_F(Claiming, FramesOnAShippedMap) {
+    hl::SetDrawing(true);
     WorkingDir inBuild(VELMARAN_BINARY_DIR);
     ASSERT_TRUE(loadMap("Velmaran.map"));
     createTerritories();
@@ -452,17 +462,19 @@ TEST_F(Claiming, FramesOnAShippedMap) {
         }
         if (hl::PendingInput() > 0) return;
         const std::string& line = g().gameText->txt1;
-        if (line == "player 2 select a territory") {
+        if (line == claimPrompt(*g().players[1])) {
             const Point p = pointOn(highestUnowned());
             hl::Click(p.x, p.y);
-        } else if (line == "Select this Territory?") {
+        } else if (line == claimQuestion().question) {
             if (++questionFrames == 12 && claimsMade == 3) {
                 EXPECT_TRUE(hl::SaveFrame((dir / "claim_confirm.png").string()));
+                // Both frames are kept; the rest of the claiming goes unseen.
+                hl::SetDrawing(false);
             }
             if (questionFrames >= 12) {
                 questionFrames = 0;
                 ++claimsMade;
-                hl::Click(kYesX, kAnswerY);
+                answerClaim(true);
             }
         }
     });

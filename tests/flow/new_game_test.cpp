@@ -6,128 +6,68 @@
 
 #include "flow/front_end.h"
 #include "flow/startup.h"
-#include "screens/yes_no_question.h"
+#include "support/empty_year.h"
 #include "support/flow_screen_fixture.h"
+#include "support/scripted_player.h"
 #include "support/working_dir.h"
 
 namespace {
 
 // A person who goes from the main menu through every set-up screen to the
-// first year, driven frame by frame from what the game shows. It turns down
-// the first map and the first deal, picks the colours from the left and
-// always claims the highest free territory.
+// first year. It turns down the first map and the first deal, picks the
+// colours from the left and always claims the highest free territory.
 struct SetUpScript {
-    // Game Setup clicks before "Exit To Map Selection".
-    std::vector<std::pair<int, int>> setupClicks;
+    // Game Setup's choices; the entry values where not given.
+    int players = 1;
+    int difficulty = 1;
     // The maps clicked in the list, by position: the first is refused.
     int firstMap = 0;
     int secondMap = 1;
-
-    enum Stage { Menu, Setup, Maps, Deal, Colours, Claiming, Done };
-    Stage stage = Menu;
-    std::size_t setupDone = 0;
-    bool mapClicked = false;
-    bool mapRefused = false;
-    bool dealRefused = false;
-    int lastColourPlayer = 0;
-    std::string acceptedMap;
-    std::string refusedMap;
-    int claimsByPeople = 0;
     // Where to keep the frame of the year message, if anywhere.
     std::string yearFrame;
 
-    static void click(int x, int y) { hl::Click(x, y); }
-    static void answer(const std::string& question, int length, int offsetFromCentre, bool yes) {
-        const int p = yesBoxLeft({.question = question, .length = length, .textOffset = game().halfXSize - offsetFromCentre});
-        click(yes ? p + 10 : p + 70, game().gameText->y + 10);
-    }
+    bool sawYearOne = false;
+    bool mapRefused = false;
+    bool dealRefused = false;
+    std::string acceptedMap;
+    std::string refusedMap;
+    int claimsByPeople = 0;
 
-    static int highestUnowned() {
-        int best = -1;
-        for (const auto& t : game().territoryList.Walk())
-            if (t->playerIndex == -1) best = std::max(best, t->index);
-        return best;
-    }
-
-    void onFlip(int productionBeeps) {
-        GameState& g = game();
-        const std::string& line = g.gameText->txt1;
-        if (stage != Done && g.gameText->infoBoxTxt == "Year 1") {
-            stage = Done;
+    void prepare(ScriptedPlayer& player) {
+        player.startAtMainMenu();
+        player.decide(Screen::GameSetup, [this](const Decision& d) {
+            if (d.what == "players") return players;
+            if (d.what == "difficulty") return difficulty;
+            return d.options.front();
+        });
+        player.decide(Screen::MapList, [this](const Decision&) {
+            const int position = mapRefused ? secondMap : firstMap;
+            (mapRefused ? acceptedMap : refusedMap) = game().mapSelectList.At(position)->name;
+            return position;
+        });
+        player.decide(Screen::UseThisMap, [this](const Decision&) {
+            const bool yes = mapRefused;
+            mapRefused = true;
+            return yes ? 1 : 0;
+        });
+        player.decide(Screen::ResourceDeal, [this](const Decision&) {
+            const bool yes = dealRefused;
+            dealRefused = true;
+            return yes ? 1 : 0;
+        });
+        player.decide(Screen::ClaimPrompt, [](const Decision& d) { return d.options.back(); });
+        player.decide(Screen::ClaimQuestion, [this](const Decision&) {
+            ++claimsByPeople;
+            return 1;
+        });
+        player.watch([this](Screen screen) {
+            if (screen != Screen::YearMessage || game().gameInfo->turn != 1) return;
+            sawYearOne = true;
             if (!yearFrame.empty()) {
                 EXPECT_TRUE(hl::SaveFrame(yearFrame));
             }
             throw SeenEnough{};
-        }
-        if (hl::PendingInput() > 0) return;
-        switch (stage) {
-            case Menu:
-                // The menu answers on its next tick; Start Game beeps.
-                if (productionBeeps > 0) {
-                    stage = Setup;
-                } else {
-                    click(400, 240);
-                }
-                break;
-            case Setup:
-                if (setupDone < setupClicks.size()) {
-                    click(setupClicks[setupDone].first, setupClicks[setupDone].second);
-                    ++setupDone;
-                } else {
-                    click(300, 560);  // Exit To Map Selection
-                    stage = Maps;
-                }
-                break;
-            case Maps:
-                if (line == "Use this map?") {
-                    answer(line, 13, 230, mapRefused);
-                    if (mapRefused) stage = Deal;
-                    mapRefused = true;
-                    mapClicked = false;
-                } else if (!mapClicked && g.mapSelectList.Count() > 0) {
-                    const auto entry = g.mapSelectList.At(mapRefused ? secondMap : firstMap);
-                    (mapRefused ? acceptedMap : refusedMap) = entry->name;
-                    click(entry->x + 10, entry->y + 10);
-                    mapClicked = true;
-                }
-                break;
-            case Deal:
-                if (line == "Resources Distributed Okay?") {
-                    answer(line, 27, 330, dealRefused);
-                    if (dealRefused) stage = Colours;
-                    dealRefused = true;
-                }
-                break;
-            case Colours:
-            case Claiming:
-                if (line.size() > 7 && line.rfind("Player ", 0) == 0 && line.find("Pick Your Colour:") != std::string::npos) {
-                    const int player = std::stoi(line.substr(7));
-                    if (player != lastColourPlayer) {
-                        // Squares are taken from the left, so the next free one
-                        // is the player's own number.
-                        click(game().halfXSize - 200 + 50 * (lastColourPlayer) + 15, g.gameText->y + 65);
-                        lastColourPlayer = player;
-                    }
-                } else if (line.rfind("player ", 0) == 0) {
-                    stage = Claiming;
-                    const int t = highestUnowned();
-                    for (int y = 0; y < kGridRows; ++y)
-                        for (int x = 0; x < kGridColumns; ++x) {
-                            const auto& tile = g.tileGrid[x][y];
-                            if (tile && tile->fileIdentifier != "0" && tile->territoryIndex == t) {
-                                click(tile->x + 8, tile->y + 8);
-                                return;
-                            }
-                        }
-                    ADD_FAILURE() << "no tile to click for territory " << t;
-                } else if (line == "Select this Territory?") {
-                    ++claimsByPeople;
-                    answer(line, 19, 270, true);
-                }
-                break;
-            case Done:
-                break;
-        }
+        });
     }
 };
 
@@ -148,10 +88,15 @@ protected:
 
     void play(SetUpScript& script) {
         WorkingDir shipped(VELMARAN_BINARY_DIR);
-        hl::OnFlip([&](int) { script.onFlip(plays("incbin::productionBeep.ogg")); });
-        EXPECT_THROW(startGame(), SeenEnough);
-        hl::OnFlip(nullptr);
-        EXPECT_EQ(script.stage, SetUpScript::Done);
+        // Only the year's frame is looked at, when it is kept.
+        hl::SetDrawing(!script.yearFrame.empty());
+        {
+            ScriptedPlayer player;
+            script.prepare(player);
+            player.install();
+            EXPECT_THROW(startGame(player.checkedYear()), SeenEnough);
+        }
+        EXPECT_TRUE(script.sawYearOne);
         EXPECT_TRUE(script.mapRefused);
         EXPECT_TRUE(script.dealRefused);
     }
@@ -202,6 +147,7 @@ protected:
         EXPECT_EQ(static_cast<int>(cityRanks.size()), g().playerList.Count());
         EXPECT_EQ(g().pickerList.Count(), 0);
         EXPECT_EQ(g().adjacentTileList.Count(), 0);
+        expectGameInvariants();
         // The menu music stops before the first year.
         EXPECT_FALSE(pauseTimes(hl::ChannelIndex(g().menuChannel)).empty());
     }
@@ -209,7 +155,7 @@ protected:
 
 TEST_F(NewGame, OnePersonOnHardReachesYearOne) {
     SetUpScript script;
-    script.setupClicks = {{620, 340}};  // Hard
+    script.difficulty = 3;
     script.yearFrame = framePath("new_game_year_one_hard.png");
     play(script);
     expectReadyForYearOne();
@@ -233,7 +179,7 @@ TEST_F(NewGame, OnePersonOnHardReachesYearOne) {
 
 TEST_F(NewGame, FourPeopleReachYearOne) {
     SetUpScript script;
-    script.setupClicks = {{555, 190}};  // four players
+    script.players = 4;
     script.firstMap = 2;
     script.secondMap = 5;
     script.yearFrame = framePath("new_game_year_one_four.png");
@@ -276,6 +222,35 @@ TEST_F(NewGame, EveryShippedMapReachesYearOne) {
         play(script);
         expectReadyForYearOne();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Two people set up, play a whole year with phases that pass at once (the
+// state checked after each), leave with Escape as the second year opens and
+// quit from the menu that follows.
+TEST_F(NewGame, AYearPassesAndTheMenuComesBack) {
+    WorkingDir shipped(VELMARAN_BINARY_DIR);
+    hl::SetDrawing(false);
+    ScriptedPlayer player;
+    player.startAtMainMenu();
+    player.decide(Screen::GameSetup, [](const Decision& d) { return d.what == "players" ? 2 : d.options.front(); });
+    int menuVisits = 0;
+    player.decide(Screen::MainMenu, [&](const Decision&) { return ++menuVisits == 1 ? kStartGameButton : kQuitButton; });
+    std::vector<int> years;
+    player.watch([&](Screen screen) {
+        if (screen != Screen::YearMessage) return;
+        if (years.empty() || years.back() != g().gameInfo->turn) years.push_back(g().gameInfo->turn);
+        if (g().gameInfo->turn == 2 && hl::PendingInput() == 0) hl::TapKey(plat::KEY_ESCAPE);
+    });
+    player.install();
+    EXPECT_THROW(startGame(player.checkedYear(emptyYear())), plat::ProgramEnded);
+    EXPECT_EQ(years, (std::vector<int>{1, 2}));
+    EXPECT_EQ(menuVisits, 2);
+    EXPECT_EQ(player.decisionsOn(Screen::ColourChoice), 2);
+    EXPECT_EQ(g().playerList.Count(), 0) << "the game was cleared";
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// A scripted player for whole-game tests. At every flip it recognises the
+// screen from what the game shows (the game's own prompts and questions),
+// asks a decision of the test where the screen needs one (by default the
+// first legal choice) and clicks or types where the game's own layout puts
+// that choice. It acts once a screen shows and waits for the next.
+//
+//     ScriptedPlayer player;
+//     player.startAtMainMenu();
+//     player.decide(Screen::ClaimPrompt, [](const Decision& d) { return d.options.back(); });
+//     player.watch([](Screen s) { if (s == Screen::YearMessage) throw SeenEnough{}; });
+//     player.install();
+//     startGame(player.checkedYear());
+//
+// A new screen is one entry in the table of scripted_player.cpp: how it is
+// recognised and what the player does there.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/year_loop.h"
+
+enum class Screen {
+    Other,  // nothing the player answers: a blink, a message, a loading frame
+    MainMenu,
+    GameSetup,
+    MapList,
+    UseThisMap,
+    ResourceDeal,
+    ColourChoice,
+    ClaimPrompt,
+    ClaimQuestion,
+    QuitQuestion,
+    YearMessage,
+    Victory,
+};
+
+const char* screenName(Screen screen);
+
+// One choice the player makes.
+struct Decision {
+    Screen screen = Screen::Other;
+    // Which choice on a screen with several (Game Setup: "players",
+    // "difficulty", "resources", "cities").
+    std::string what = "";
+    // The deciding player's index, -1 when the choice is nobody's own.
+    int player = -1;
+    // What the choice is about, where there is something: the territory a
+    // claim question asks about.
+    int subject = -1;
+    // The legal choices, the default first. Yes/No questions offer 1 (Yes)
+    // then 0 (No); the quit question 'n' then 'y'; the main menu its
+    // MenuButton values; the map list the positions of its names; the
+    // colour choice the free squares; the claiming the unowned territories
+    // by number.
+    std::vector<int> options;
+};
+
+using Decide = std::function<int(const Decision&)>;
+
+class ScriptedPlayer {
+public:
+    ScriptedPlayer();
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // Decisions on this screen go through `decide` instead of taking the
+    // first option.
+    ScriptedPlayer& decide(Screen screen, Decide decide);
+    // Called at every flip with the screen recognised, before the player
+    // acts; a test may record what it sees there, or throw to stop.
+    ScriptedPlayer& watch(std::function<void(Screen)> watcher);
+    // The game starts at the main menu (the menu draws no text, so the
+    // player has to be told).
+    ScriptedPlayer& startAtMainMenu();
+
+    // Makes the player the flip hook; the destructor takes it away again.
+    void install();
+    // One look at the current frame: recognise, let the watcher see, act.
+    void look();
+
+    // The year phases wrapped so that the game's invariants are checked
+    // after every phase (expectGameInvariants).
+    YearPhases checkedYear(const YearPhases& phases = {});
+
+    // Every decision made so far, in order: the screen, the player and the
+    // choice.
+    struct Made {
+        Screen screen;
+        int player;
+        int choice;
+    };
+    const std::vector<Made>& decisions() const { return made_; }
+    int decisionsOn(Screen screen) const;
+
+    // What the rules of the screen table use.
+    int choose(Decision decision);
+    struct State;
+    State& state() { return *state_; }
+
+private:
+    std::vector<std::pair<Screen, Decide>> deciders_;
+    std::function<void(Screen)> watcher_;
+    std::vector<Made> made_;
+    std::shared_ptr<State> state_;
+    bool installed_ = false;
+};
+
+// What must hold of a game between two phases (and once set up): every
+// territory owned by a player of the game; each player's territory, city,
+// horse, weapon and boat counts as the map shows them; at most one horse
+// and one weapon per territory and its boats on its ports; no negative
+// stock; no two players with the same place in the turn order or in either
+// ranking. Reports through EXPECT_*.
+void expectGameInvariants();
