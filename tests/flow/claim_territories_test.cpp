@@ -32,21 +32,6 @@ void answerClaim(bool yes, hl::When when = {}) {
 // score is its resource alone.
 const std::vector<std::string> kFifteenIslands = {"A0B0C0D0E0F0G0H0I0J0K0L0M0N0O"};
 
-struct Point {
-    int x, y;
-};
-
-// The middle of the first tile of a territory.
-Point pointOn(int territory) {
-    for (int y = 0; y < kGridRows; ++y)
-        for (int x = 0; x < kGridColumns; ++x) {
-            const auto& t = game().tileGrid[x][y];
-            if (t && t->fileIdentifier != "0" && t->territoryIndex == territory) return {t->x + 8, t->y + 8};
-        }
-    ADD_FAILURE() << "no tile for territory " << territory;
-    return {0, 0};
-}
-
 class Claiming : public FlowScreen {
 protected:
     void SetUp() override {
@@ -283,8 +268,8 @@ TEST_F(Claiming, OnlyAFreeTerritoryIsAsked) {
         if (g().gameText->txt1 == "player 1 select a territory" && step == 0) {
             step = 1;
             const auto t = hl::Now();
-            const Point owned = pointOn(0);
-            const Point free = pointOn(1);
+            const TPoint owned = pointOnTerritory(0);
+            const TPoint free = pointOnTerritory(1);
             hl::Click(owned.x, owned.y, hl::When::AtTime(t + 50));
             hl::Click(24, 8, hl::When::AtTime(t + 100));  // water between them
             hl::Click(100, 521, hl::When::AtTime(t + 150));
@@ -337,7 +322,7 @@ TEST_F(Claiming, NoKeepsTheTurnAndPeopleAlternate) {
     // Every tile of a claimed territory wears its owner's colour, the
     // highlight included.
     const auto green = plat::LoadImage("incbin::greenLand.png", -1);
-    const Point d = pointOn(3);
+    const TPoint d = pointOnTerritory(3);
     EXPECT_EQ(g().tileGrid[d.x / 16][d.y / 16]->picture, green);
     // After the very last claim the pointer stays on the answer.
     EXPECT_EQ(plat::MouseX(), kYesX);
@@ -402,7 +387,7 @@ TEST_F(Claiming, QuitQuestionAnsweredNoGoesOn) {
             // One frame without the box once answered, the pointer back.
             step = 9;
             EXPECT_TRUE(plat::MouseVisible());
-            const Point p = pointOn(0);
+            const TPoint p = pointOnTerritory(0);
             hl::Click(p.x, p.y, hl::When::AtTime(hl::Now() + 50));
         } else if (step == 9 && line == "Select this Territory?") {
             step = 10;
@@ -463,7 +448,7 @@ TEST_F(Claiming, FramesOnAShippedMap) {
         if (hl::PendingInput() > 0) return;
         const std::string& line = g().gameText->txt1;
         if (line == claimPrompt(*g().players[1])) {
-            const Point p = pointOn(highestUnowned());
+            const TPoint p = pointOnTerritory(highestUnowned());
             hl::Click(p.x, p.y);
         } else if (line == claimQuestion().question) {
             if (++questionFrames == 12 && claimsMade == 3) {

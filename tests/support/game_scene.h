@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 
@@ -98,8 +99,8 @@ inline void build(const std::string& mapPath) {
         p->humanPlayer = 1;
         p->colour = kColours[i];
         p->determineColours();
-        p->colourPic = plat::LoadImage(std::string("incbin::") + kColours[i] + "Land.png");
-        p->sequencePic = plat::LoadImage(std::string("incbin::") + kColours[i] + "Player.png");
+        p->colourPic = plat::LoadImage(landImage(kColours[i]));
+        p->sequencePic = plat::LoadImage(playerImage(kColours[i]));
         p->iron = 3 + i;
         p->coal = 2 * i;
         p->trees = 11 - i;

@@ -79,7 +79,8 @@ int unownedCount() {
     return count;
 }
 
-// The middle of the first tile of a territory, row by row.
+}  // namespace
+
 TPoint pointOnTerritory(int territory) {
     const int half = g().gameInfo->iconSize / 2;
     for (int y = 0; y < kGridRows; ++y)
@@ -91,6 +92,8 @@ TPoint pointOnTerritory(int territory) {
     ADD_FAILURE() << "no tile to click for territory " << territory;
     return {0, 0};
 }
+
+namespace {
 
 // A choice between values, the one that stands first.
 std::vector<int> startingWith(int first, std::vector<int> values) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "flow/year_loop.h"
+#include "model/point.h"
 
 enum class Screen {
     Other,  // nothing the player answers: a blink, a message, a loading frame
@@ -108,6 +109,10 @@ private:
     std::shared_ptr<State> state_;
     bool installed_ = false;
 };
+
+// Where the player clicks a territory: the middle of its first tile, row by
+// row, as the map lays its tiles out.
+TPoint pointOnTerritory(int territory);
 
 // What must hold of a game between two phases (and once set up): every
 // territory owned by a player of the game; each player's territory, city,
