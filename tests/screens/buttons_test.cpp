@@ -1,8 +1,11 @@
 // A screen's buttons from one table: which one a point hits, the labels in
-// the message lines, and the labels a screen draws on its own panel.
+// the message lines, and the labels a screen draws on its own panel with
+// the panel itself.
 #include "screens/buttons.h"
 
+#include "model/font_size.h"
 #include "model/text_outline.h"
+#include "screens/own_panel.h"
 #include "support/frame_region.h"
 #include "support/game_fixture.h"
 
@@ -64,6 +67,34 @@ TEST_F(ButtonsTest, PanelLabelsAreOutlinedInTheirColour) {
     EXPECT_GT(drawn.lit(), 0);
     // The message-line buttons are left to the frame renderer.
     EXPECT_EQ(captureRegion(90, 530, 200, 40).lit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen's own panel: the background tinted, the title and the labels
+// outlined at the panel's size; white and 32 pixels afterwards.
+TEST_F(ButtonsTest, OwnPanelDrawsBackgroundTitleAndLabels) {
+    const Rgb red{200, 30, 30};
+    const Buttons buttons = {{.label = "End Shipment", .box = panelBox(460, 50, 580, 75), .x = 460, .y = 550},
+                             {.label = "Hidden", .box = panelBox(60, 50, 200, 75), .x = 62, .y = 550, .active = false}};
+    plat::Cls();
+    drawOwnPanel({.title = "Shipment", .x = 282, .y = 485, .tint = red, .colour = red}, buttons);
+    const FrameRegion drawn = captureRegion(0, 480, 640, 120);
+    int r = 0, gr = 0, b = 0;
+    plat::GetColor(r, gr, b);
+    EXPECT_EQ(r + gr + b, 3 * 255);
+    EXPECT_EQ(plat::FontSize(plat::GetImageFont()), 32);
+
+    plat::Cls();
+    setFontSize(22);
+    plat::SetColor(red.r, red.g, red.b);
+    plat::DrawImage(g().gameText->outline, 0, 480, 0);
+    drawOutlinedText("Shipment", 282, 485, red);
+    drawOutlinedText("End Shipment", 460, 550, red);
+    setFontSize(32);
+    EXPECT_TRUE(captureRegion(0, 480, 640, 120) == drawn);
 }
 
 }  // namespace
