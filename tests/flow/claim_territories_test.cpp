@@ -431,7 +431,6 @@ TEST_F(Claiming, QuitQuestionAnsweredYesLeavesForTheMenu) {
 // Frames of a shipped map for a look: the computer's choice blinking, and
 // the person's confirmation with the territory blinking.
 TEST_F(Claiming, FramesOnAShippedMap) {
-    hl::SetDrawing(true);
     WorkingDir inBuild(VELMARAN_BINARY_DIR);
     ASSERT_TRUE(loadMap("Velmaran.map"));
     createTerritories();
@@ -441,9 +440,15 @@ TEST_F(Claiming, FramesOnAShippedMap) {
     int blinkFrames = 0;
     int questionFrames = 0;
     int claimsMade = 0;
+    // Only the two frames kept are drawn; each is drawn whole.
     hl::OnFlip([&](int) {
-        if (g().pickerList.Count() > 0 && ++blinkFrames == 25) {
-            EXPECT_TRUE(hl::SaveFrame((dir / "claim_computer_blink.png").string()));
+        if (g().pickerList.Count() > 0) {
+            ++blinkFrames;
+            if (blinkFrames == 24) hl::SetDrawing(true);
+            if (blinkFrames == 25) {
+                EXPECT_TRUE(hl::SaveFrame((dir / "claim_computer_blink.png").string()));
+                hl::SetDrawing(false);
+            }
         }
         if (hl::PendingInput() > 0) return;
         const std::string& line = g().gameText->txt1;
@@ -451,9 +456,9 @@ TEST_F(Claiming, FramesOnAShippedMap) {
             const TPoint p = pointOnTerritory(highestUnowned());
             hl::Click(p.x, p.y);
         } else if (line == claimQuestion().question) {
-            if (++questionFrames == 12 && claimsMade == 3) {
+            if (++questionFrames == 11 && claimsMade == 3) hl::SetDrawing(true);
+            if (questionFrames == 12 && claimsMade == 3) {
                 EXPECT_TRUE(hl::SaveFrame((dir / "claim_confirm.png").string()));
-                // Both frames are kept; the rest of the claiming goes unseen.
                 hl::SetDrawing(false);
             }
             if (questionFrames >= 12) {

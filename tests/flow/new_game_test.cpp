@@ -33,6 +33,12 @@ struct SetUpScript {
     std::string refusedMap;
     int claimsByPeople = 0;
 
+    static int unowned() {
+        int count = 0;
+        for (const auto& t : game().territoryList.Walk()) count += t->playerIndex == -1;
+        return count;
+    }
+
     void prepare(ScriptedPlayer& player) {
         player.startAtMainMenu();
         player.decide(Screen::GameSetup, [this](const Decision& d) {
@@ -61,6 +67,10 @@ struct SetUpScript {
             return 1;
         });
         player.watch([this](Screen screen) {
+            // Only the year's frame is looked at, when it is kept: drawing
+            // starts as the claiming nears its end, and every frame is
+            // drawn whole.
+            if (!yearFrame.empty() && game().territoryList.Count() > 0 && unowned() <= 8) hl::SetDrawing(true);
             if (screen != Screen::YearMessage || game().gameInfo->turn != 1) return;
             sawYearOne = true;
             if (!yearFrame.empty()) {
@@ -88,8 +98,7 @@ protected:
 
     void play(SetUpScript& script) {
         WorkingDir shipped(VELMARAN_BINARY_DIR);
-        // Only the year's frame is looked at, when it is kept.
-        hl::SetDrawing(!script.yearFrame.empty());
+        hl::SetDrawing(false);
         {
             ScriptedPlayer player;
             script.prepare(player);
