@@ -1,0 +1,77 @@
+#include "phases/land_route.h"
+
+#include <algorithm>
+
+#include "model/game_state.h"
+
+namespace {
+
+constexpr const char* kWater = "0";
+
+// The grid the search walks; never beyond the cells the game allocates.
+int gridColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
+int gridRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
+
+const Ttiles* tileAt(int x, int y) { return game().tileGrid[x][y].get(); }
+
+}  // namespace
+
+int landRouteSteps(const std::string& fromFileId, const std::string& toFileId, int playerIndex, int maxDepth) {
+    findLandPath(fromFileId, toFileId, playerIndex, 1, maxDepth);
+    const TMoves& moves = *game().moves;
+    return moves.success == 1 ? moves.moves : 0;
+}
+
+int findLandPath(const std::string& fromFileId, const std::string& toFileId, int playerIndex, int depth,
+                 int maxDepth) {
+    TMoves& moves = *game().moves;
+    // moves also carries the boat walk's result; a success left over from an
+    // earlier search or walk would answer for this one.
+    if (depth == 1) {
+        moves.moves = 0;
+        moves.success = 0;
+    }
+    if (depth > maxDepth) return 0;
+
+    const int columns = gridColumns();
+    const int rows = gridRows();
+    auto consider = [&](int x, int y) {
+        const Ttiles* neighbour = tileAt(x, y);
+        if (!neighbour) return;
+        const std::string& id = neighbour->fileIdentifier;
+        if (id != fromFileId && id != kWater && id != toFileId) {
+            extendLandPath(x, y, neighbour->territoryIndex, playerIndex, depth, maxDepth, toFileId);
+        } else if (id == toFileId) {
+            // Only the shortest route counts, whatever order the scan meets them in.
+            if (moves.success == 0 || moves.moves > depth) {
+                moves.moves = depth;
+                moves.success = 1;
+            }
+        }
+    };
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const Ttiles* tile = tileAt(x, y);
+            if (!tile || tile->fileIdentifier != fromFileId) continue;
+            if (x > 0) consider(x - 1, y);
+            if (x < columns - 1) consider(x + 1, y);
+            if (y > 0) consider(x, y - 1);
+            if (y < rows - 1) consider(x, y + 1);
+        }
+    }
+    return 0;
+}
+
+int extendLandPath(int x, int y, int territoryIndex, int playerIndex, int depth, int maxDepth,
+                   const std::string& toFileId) {
+    GameState& g = game();
+    if (depth + 1 > std::min(maxDepth, kLandRouteMaxSteps)) return 0;
+    const Ttiles* tile = tileAt(x, y);
+    if (!tile) return 0;
+    for (const auto& territory : g.territoryList.Walk()) {
+        if (territory->index != territoryIndex || territory->playerIndex != playerIndex) continue;
+        findLandPath(tile->fileIdentifier, toFileId, playerIndex, depth + 1, maxDepth);
+        break;
+    }
+    return 0;
+}
