@@ -16,6 +16,7 @@
 #include "model/font_size.h"
 #include "model/game_state.h"
 #include "model/init_game_types.h"
+#include "model/island_row.h"
 #include "phases/boat_walk.h"
 #include "phases/land_route.h"
 #include "platform/headless.h"

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kWater = "0";
 
 enum Direction { kLeft, kRight, kUp, kDown, kDirections };
 constexpr std::array<const char*, kDirections> kNames = {"left", "right", "up", "down"};
@@ -35,7 +34,7 @@ const Ttiles* tileAt(int x, int y) { return inside(x, y) ? game().tileGrid[x][y]
 // whose record is missing cannot be counted and is treated as land.
 TBoatMoves* waterRecord(int x, int y) {
     const Ttiles* tile = tileAt(x, y);
-    if (!tile || tile->fileIdentifier != kWater) return nullptr;
+    if (!tile || tile->fileIdentifier != kWaterCharacter) return nullptr;
     return game().boatMoveGrid[x][y].get();
 }
 
@@ -57,7 +56,7 @@ public:
     }
     bool destination(int x, int y) const {
         const Ttiles* tile = tileAt(x, y);
-        return tile && tile->fileIdentifier != kWater && tile->fileIdentifier == dest_;
+        return tile && tile->fileIdentifier != kWaterCharacter && tile->fileIdentifier == dest_;
     }
     // Land (the destination's too) or an enemy boat: what the coast rules
     // follow. Only asked for tiles inside the map.
@@ -179,7 +178,7 @@ int boatMoveTo(const std::string& destFileId, int x, int y, int /*playerIndex*/,
     const Ttiles* tile = tileAt(x, y);
     if (!tile) return 0;
     TMoves& moves = *game().moves;
-    if (tile->fileIdentifier != kWater && tile->fileIdentifier == destFileId) {
+    if (tile->fileIdentifier != kWaterCharacter && tile->fileIdentifier == destFileId) {
         moves.success = 1;
         resetBoatMoves();
         return 1;

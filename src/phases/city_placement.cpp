@@ -43,7 +43,7 @@ int setCityTiles(int /*territoryIndex*/, const std::string& fileIdentifier, int 
     const int rows = std::min(g.gameInfo->yTiles, kGridRows);
     auto neighbour = [&](int x, int y) {
         const auto& tile = g.tileGrid[x][y];
-        if (tile && tile->fileIdentifier != "0" && tile->fileIdentifier != fileIdentifier)
+        if (tile && tile->fileIdentifier != kWaterCharacter && tile->fileIdentifier != fileIdentifier)
             doubleResource(playerIndex, tile->fileIdentifier);
     };
     for (int y = 0; y < rows; ++y)

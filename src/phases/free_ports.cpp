@@ -17,7 +17,7 @@ TPoint findFreePort(const std::string& fileIdentifier) {
             for (const auto& [nx, ny] : around) {
                 if (nx < 0 || ny < 0 || nx >= columns || ny >= rows) continue;
                 const auto& port = g.tileGrid[nx][ny];
-                if (!port || port->fileIdentifier != "0") continue;
+                if (!port || port->fileIdentifier != kWaterCharacter) continue;
                 lastPortColumn = nx;
                 if (port->boat == 0) return TPoint{nx, ny};
             }

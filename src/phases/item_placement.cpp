@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "model/frame_renderer.h"
 #include "model/game_state.h"
+#include "screens/message_box.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool atPosition(const Ttiles& tile, int x, int y) { return tile.x == x && tile.y
 // the four item positions, whether or not the item is there (an absent item
 // sits at (0, 0), which keeps the top-left tile out).
 bool qualifies(const Ttiles& tile, const Tterritory& t) {
-    if (tile.territoryIndex != t.index || tile.fileIdentifier == "0") return false;
+    if (tile.territoryIndex != t.index || tile.fileIdentifier == kWaterCharacter) return false;
     return !atPosition(tile, t.horseTileX, t.horseTileY) && !atPosition(tile, t.stockPileX, t.stockPileY) &&
            !atPosition(tile, t.resourceTileX, t.resourceTileY) && !atPosition(tile, t.weaponTileX, t.weaponTileY);
 }
@@ -61,7 +61,7 @@ std::shared_ptr<Ttiles> fallbackTile(const Tterritory& t, const std::string& kin
     std::shared_ptr<Ttiles> firstFree;
     std::shared_ptr<Ttiles> firstLand;
     forEachTileInReadingOrder([&](const std::shared_ptr<Ttiles>& tile) {
-        if (tile->territoryIndex != t.index || tile->fileIdentifier == "0") return false;
+        if (tile->territoryIndex != t.index || tile->fileIdentifier == kWaterCharacter) return false;
         if (!firstLand) firstLand = tile;
         if (!holdsOtherItem(*tile, t, kind)) firstFree = tile;
         return firstFree != nullptr;
@@ -71,17 +71,13 @@ std::shared_ptr<Ttiles> fallbackTile(const Tterritory& t, const std::string& kin
 
 bool refused(const Tterritory& t, const std::string& kind) {
     const char* message = nullptr;
-    int length = 0;
-    if (kind == kWeaponItem && t.weapon == 1) {
+    if (kind == kWeaponItem && t.weapon == 1)
         message = "There is already a weapon here";
-        length = 30;
-    } else if (kind == kHorseItem && t.horse == 1) {
+    else if (kind == kHorseItem && t.horse == 1)
         message = "There is already a horse here";
-        length = 29;
-    }
     if (!message) return false;
     plat::PlaySound(game().sounds->noBeep);
-    showInfoBox(message, "", length, 0, 1000, 1, 1, 0, 255, 255, 255);
+    showMessage(message, 1000);
     return true;
 }
 

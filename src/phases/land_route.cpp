@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* kWater = "0";
-
 // The grid the search walks; never beyond the cells the game allocates.
 int gridColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
 int gridRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
@@ -39,7 +37,7 @@ int findLandPath(const std::string& fromFileId, const std::string& toFileId, int
         const Ttiles* neighbour = tileAt(x, y);
         if (!neighbour) return;
         const std::string& id = neighbour->fileIdentifier;
-        if (id != fromFileId && id != kWater && id != toFileId) {
+        if (id != fromFileId && id != kWaterCharacter && id != toFileId) {
             extendLandPath(x, y, neighbour->territoryIndex, playerIndex, depth, maxDepth, toFileId);
         } else if (id == toFileId) {
             // Only the shortest route counts, whatever order the scan meets them in.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/map_loading.h"
+#include "model/island_row.h"
 #include "model/map_click.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
