@@ -1,4 +1,5 @@
 #include "support/scripted_player.h"
+#include "support/scripted_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +17,6 @@
 #include "screens/save_quit_controls.h"
 
 namespace hl = plat::headless;
-
-// What the player keeps between two looks.
-struct ScriptedPlayer::State {
-    // The main menu draws no text: it is known by its music, which starts
-    // each visit, and left once the chosen button's beep has sounded.
-    bool followsMenu = false;
-    int menuVisits = 0;
-    bool atMainMenu = false;
-    int menuChoice = -1;
-    std::int64_t menuClickedAt = -1;
-    // Game Setup, reached by Start Game: the choices wanted, made one click
-    // a frame.
-    bool inGameSetup = false;
-    bool setupPlanned = false;
-    int players = 1, difficulty = 1, resources = 3, cities = 6;
-    // The screen and what it showed when the player last acted, and the
-    // frame. It acts again once something else has shown, or once the same
-    // showing is still there two frames later: a loop that reads its input
-    // every pass has taken the answer by then, so this is the same question
-    // asked again.
-    std::string actedOn;
-    int actedAtFrame = 0;
-    // Whose prompt is up, and the territory the last claim click was on.
-    int promptPlayer = -1;
-    int claimClicked = -1;
-};
 
 namespace {
 
@@ -61,9 +36,6 @@ bool beepSince(std::int64_t time) {
             return true;
     return false;
 }
-
-void clickIn(const Box& box) { hl::Click((box.left + box.right) / 2, (box.top + box.bottom) / 2); }
-void clickAt(const TPoint& point) { hl::Click(point.x, point.y); }
 
 // The player whose prompt is up, -1 when none.
 int promptedPlayer(std::string (*prompt)(const Tplayer&)) {
@@ -102,22 +74,20 @@ std::vector<int> startingWith(int first, std::vector<int> values) {
     return values;
 }
 
-int answerYesNo(ScriptedPlayer& p, Screen screen, const YesNoQuestion& question, int subject = -1) {
+}  // namespace
+
+void clickIn(const Box& box) { hl::Click((box.left + box.right) / 2, (box.top + box.bottom) / 2); }
+void clickAt(const TPoint& point) { hl::Click(point.x, point.y); }
+
+int answerYesNo(ScriptedPlayer& p, Screen screen, const YesNoQuestion& question, int subject) {
     const int yes = p.choose({.screen = screen, .player = p.state().promptPlayer, .subject = subject, .options = {1, 0}});
     clickAt(answerPoint(question, yes == 1));
     return yes;
 }
 
-// ---------------------------------------------------------------- the screens
+namespace {
 
-// Each screen: how it is known, whether the player acts once a showing (the
-// others act on every frame until they are done), and what it does.
-struct ScreenRule {
-    Screen screen;
-    bool (*showing)(ScriptedPlayer&);
-    bool oncePerShowing;
-    void (*act)(ScriptedPlayer&);
-};
+// ---------------------------------------------------------------- the screens
 
 bool victoryShowing(ScriptedPlayer&) { return g().gameText->txt1 == kVictoryLine; }
 void endVictory(ScriptedPlayer&) { hl::Click(g().halfXSize, g().halfYSize); }
@@ -234,7 +204,7 @@ void setUpTheGame(ScriptedPlayer& p) {
 }
 
 // In the order they are tried: the screens known by their texts first.
-const ScreenRule kScreens[] = {
+const ScreenRules kSetUpScreens = {
     {Screen::Victory, victoryShowing, true, endVictory},
     {Screen::QuitQuestion, quitQuestionShowing, true, answerQuitQuestion},
     {Screen::YearMessage, yearMessageShowing, true, waitForTheYear},
@@ -249,6 +219,14 @@ const ScreenRule kScreens[] = {
 };
 
 }  // namespace
+
+const ScreenRules& setUpScreens() { return kSetUpScreens; }
+
+const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
+    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens()};
+    return tables;
+}
+
 
 const char* screenName(Screen screen) {
     switch (screen) {
@@ -321,11 +299,14 @@ void ScriptedPlayer::look() {
         s.menuChoice = -1;
     }
     const ScreenRule* rule = nullptr;
-    for (const ScreenRule& r : kScreens)
-        if (r.showing(*this)) {
-            rule = &r;
-            break;
-        }
+    for (const ScreenRules& table : screenTables()) {
+        for (const ScreenRule& r : table)
+            if (r.showing(*this)) {
+                rule = &r;
+                break;
+            }
+        if (rule) break;
+    }
     const Screen screen = rule ? rule->screen : Screen::Other;
     if (watcher_) watcher_(screen);
     if (hl::PendingInput() > 0) return;

@@ -1,0 +1,66 @@
+#pragma once
+// What the scripted player's screen tables are made of. Each family of
+// screens (the set-up, each year phase) keeps its own table in its own file;
+// screenTables() lists them in the order they are tried, and a screen's rule
+// says how the screen is known and what the player does there.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/point.h"
+#include "screens/buttons.h"
+#include "screens/yes_no_question.h"
+#include "support/scripted_player.h"
+
+// What the player keeps between two looks. A table that needs to remember
+// something between looks adds it here.
+struct ScriptedPlayer::State {
+    // The main menu draws no text: it is known by its music, which starts
+    // each visit, and left once the chosen button's beep has sounded.
+    bool followsMenu = false;
+    int menuVisits = 0;
+    bool atMainMenu = false;
+    int menuChoice = -1;
+    std::int64_t menuClickedAt = -1;
+    // Game Setup, reached by Start Game: the choices wanted, made one click
+    // a frame.
+    bool inGameSetup = false;
+    bool setupPlanned = false;
+    int players = 1, difficulty = 1, resources = 3, cities = 6;
+    // The screen and what it showed when the player last acted, and the
+    // frame. It acts again once something else has shown, or once the same
+    // showing is still there two frames later: a loop that reads its input
+    // every pass has taken the answer by then, so this is the same question
+    // asked again.
+    std::string actedOn;
+    int actedAtFrame = 0;
+    // Whose prompt is up, and the territory the last claim click was on.
+    int promptPlayer = -1;
+    int claimClicked = -1;
+};
+
+// Each screen: how it is known, whether the player acts once a showing (the
+// others act on every frame until they are done), and what it does.
+struct ScreenRule {
+    Screen screen;
+    bool (*showing)(ScriptedPlayer&);
+    bool oncePerShowing;
+    void (*act)(ScriptedPlayer&);
+};
+
+using ScreenRules = std::vector<ScreenRule>;
+
+// The tables in the order they are tried; the first rule whose screen is
+// showing acts.
+const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
+
+// The menus, the set-up of a new game, the claiming, the year message, the
+// quit question and the victory.
+const ScreenRules& setUpScreens();
+
+// Clicks for the tables: the middle of a box, a point, and an answer to a
+// Yes/No question decided through the player (Yes offered first).
+void clickIn(const Box& box);
+void clickAt(const TPoint& point);
+int answerYesNo(ScriptedPlayer& p, Screen screen, const YesNoQuestion& question, int subject = -1);
