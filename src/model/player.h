@@ -60,3 +60,7 @@ public:
     // list's count.
     static std::shared_ptr<Tplayer> Create();
 };
+
+// The player of playerList whose index is playerIndex, or nullptr (-1 and
+// any index nobody holds).
+std::shared_ptr<Tplayer> playerByIndex(int playerIndex);
