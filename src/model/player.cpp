@@ -87,3 +87,9 @@ std::shared_ptr<Tplayer> Tplayer::Create() {
     player->citySequence = player->index + 1;
     return player;
 }
+
+std::shared_ptr<Tplayer> playerByIndex(int playerIndex) {
+    for (const auto& player : game().playerList.Walk())
+        if (player->index == playerIndex) return player;
+    return nullptr;
+}

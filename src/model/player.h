@@ -60,3 +60,6 @@ public:
     // list's count.
     static std::shared_ptr<Tplayer> Create();
 };
+
+// The player of playerList whose index is playerIndex, or nullptr.
+std::shared_ptr<Tplayer> playerByIndex(int playerIndex);

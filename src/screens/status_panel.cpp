@@ -20,9 +20,7 @@ void text(const std::string& s, int x, int y) {
 
 Tplayer* playerWithIndex(int playerIndex) {
     if (playerIndex == -1) return nullptr;
-    for (const auto& player : game().playerList.Walk())
-        if (player->index == playerIndex) return player.get();
-    return nullptr;
+    return playerByIndex(playerIndex).get();
 }
 
 // Ordering the players by count, most first, with ties in the order of their
