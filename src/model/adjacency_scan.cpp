@@ -60,3 +60,8 @@ int findAdjacentTerritories() {
     }
     return g.adjacentTileList.Count();
 }
+
+int emptyAdjacentTiles() {
+    for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
+    return 0;
+}
