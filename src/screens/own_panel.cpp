@@ -9,6 +9,10 @@ void drawOwnPanel(const OwnPanel& panel, const Buttons& buttons) {
     plat::SetColor(panel.tint.r, panel.tint.g, panel.tint.b);
     plat::DrawImage(game().gameText->outline, 0.0f, 480.0f, 0);
     drawOutlinedText(panel.title, panel.x, panel.y, panel.colour);
+    if (panel.beneath) {
+        plat::SetColor(255, 255, 255);
+        panel.beneath();
+    }
     buttons.drawLabels(panel.colour);
     plat::SetColor(255, 255, 255);
     setFontSize(32);

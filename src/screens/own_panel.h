@@ -12,6 +12,7 @@
 //     drawHandIf(buttons.over(x, y) || pointerOnSaveOrQuit(x, y));
 //     plat::Flip(-1);
 
+#include <functional>
 #include <string>
 
 #include "model/rgb.h"
@@ -28,6 +29,10 @@ struct OwnPanel {
     Rgb colour = kWhite;
     // The display font's size for the title and the labels.
     int fontSize = 22;
+    // Pictures the labels stand on (the strength banners, the allies'
+    // icons): drawn after the title and before the labels, untinted, at the
+    // panel's font size.
+    std::function<void()> beneath = {};
 };
 
 // Draws the panel and the active buttons' labels, then leaves the colour

@@ -97,4 +97,33 @@ TEST_F(ButtonsTest, OwnPanelDrawsBackgroundTitleAndLabels) {
     EXPECT_TRUE(captureRegion(0, 480, 640, 120) == drawn);
 }
 
+// Pictures beneath the labels: drawn untinted after the title, and the labels
+// stay on top of them.
+TEST_F(ButtonsTest, OwnPanelDrawsPicturesBeneathTheLabels) {
+    const Rgb red{200, 30, 30};
+    const Buttons buttons = {{.label = "Attack", .box = panelBox(60, 25, 195, 50), .x = 90, .y = 525, .colour = kWhite}};
+    const auto banner = plat::LoadImage("incbin::greenAttack.png", -1);
+    plat::Cls();
+    drawOwnPanel({.title = "Ally #1",
+                  .x = 282,
+                  .y = 483,
+                  .tint = red,
+                  .colour = red,
+                  .beneath = [&] { plat::DrawImage(banner, 60, 526, 0); }},
+                 buttons);
+    const FrameRegion drawn = captureRegion(0, 480, 640, 120);
+
+    plat::Cls();
+    setFontSize(22);
+    plat::SetColor(red.r, red.g, red.b);
+    plat::DrawImage(g().gameText->outline, 0, 480, 0);
+    drawOutlinedText("Ally #1", 282, 483, red);
+    plat::SetColor(255, 255, 255);
+    plat::DrawImage(banner, 60, 526, 0);
+    drawOutlinedText("Attack", 90, 525, kWhite);
+    setFontSize(32);
+    plat::SetColor(255, 255, 255);
+    EXPECT_TRUE(captureRegion(0, 480, 640, 120) == drawn);
+}
+
 }  // namespace
