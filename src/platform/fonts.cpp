@@ -131,6 +131,7 @@ int FontSize(const FontPtr& font) { return font ? font->size : 0; }
 
 void DrawText(const std::string& text, float x, float y) {
     detail::State& s = detail::S();
+    if (s.recordingTexts && detail::headlessMode()) s.textsDrawing.push_back(text);
     ImageFont* font = s.font.get();
     if (!font || !s.renderer || detail::drawingSkipped()) return;
     int pen = static_cast<int>(x);

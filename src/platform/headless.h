@@ -85,6 +85,13 @@ int ChannelIndex(const ChannelPtr& channel);
 // drawing back on; a test that reads pixels leaves it on.
 void SetDrawing(bool on);
 
+// Screens that draw their own texts (a title, the labels of their own
+// panel) are known by them: with recording on, every text drawn is noted,
+// drawing on or off, and FrameShowsText tells whether the frame last flipped
+// drew `text`. Reset() turns it off.
+void RecordTexts(bool on);
+bool FrameShowsText(const std::string& text);
+
 // Counters for benchmarks: images decoded and fonts loaded since Reset().
 int ImagesDecoded();
 int FontsLoaded();

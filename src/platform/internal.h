@@ -83,6 +83,11 @@ struct State {
     int imagesDecoded = 0;
     int fontsLoaded = 0;
     bool drawingOff = false;
+    // The texts drawn, when a test asks for them: those of the frame being
+    // drawn, and those of the frame last flipped.
+    bool recordingTexts = false;
+    std::vector<std::string> textsDrawing;
+    std::vector<std::string> textsFlipped;
 };
 
 State& S();

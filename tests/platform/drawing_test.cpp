@@ -177,4 +177,29 @@ TEST_F(Drawing, WithDrawingOffFramesPassWithoutTouchingTheBuffer) {
     EXPECT_EQ(hl::Pixel(0, 0), drawn) << "Reset turns drawing back on";
 }
 
+// Screens drawing their own titles are recognised by them in tests, drawn or
+// not.
+TEST_F(Drawing, TheTextsOfTheFlippedFrameAreKnownWhenAsked) {
+    plat::SetImageFont(plat::LoadImageFont(kFont, 32));
+    plat::DrawText("unasked", 10, 10);
+    plat::Flip(-1);
+    EXPECT_FALSE(hl::FrameShowsText("unasked"));
+
+    hl::RecordTexts(true);
+    hl::SetDrawing(false);
+    plat::DrawText("Title", 10, 10);
+    EXPECT_FALSE(hl::FrameShowsText("Title")) << "not before the flip";
+    plat::Flip(-1);
+    EXPECT_TRUE(hl::FrameShowsText("Title"));
+    EXPECT_FALSE(hl::FrameShowsText("Tit"));
+    plat::Flip(-1);
+    EXPECT_FALSE(hl::FrameShowsText("Title")) << "only the last frame counts";
+
+    plat::DrawText("Title", 10, 10);
+    hl::Reset();
+    ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
+    plat::Flip(-1);
+    EXPECT_FALSE(hl::FrameShowsText("Title")) << "Reset forgets and stops recording";
+}
+
 }  // namespace
