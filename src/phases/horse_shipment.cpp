@@ -45,11 +45,10 @@ int setHorseDown(Tplayer& player, Tterritory& destination) {
 int horseStep(Tplayer& player, const std::string& fromFileId, int mouseX, int mouseY) {
     GameState& g = game();
     plat::MoveMouse(mouseX, mouseY);
-    const Box cancelBox{g.halfXSize + 80, g.gameText->y + 55, g.halfXSize + 170, g.gameText->y + 90};
     const TerritoryPick pick =
         pickTerritory({.prompt = kMoveYourHorseTo,
                        .cancel = true,
-                       .cancelBox = cancelBox,
+                       .cancelBox = horseDestinationCancelBox(),
                        .frame = moveFrame(player, g.halfXSize - kDestinationTextFromCentre),
                        .judge = [&](Tterritory& t) {
                            return t.playerIndex == player.index && t.horse == 0 ? PickVerdict::Take
@@ -83,6 +82,11 @@ int horseStep(Tplayer& player, const std::string& fromFileId, int mouseX, int mo
 }
 
 }  // namespace
+
+Box horseDestinationCancelBox() {
+    const GameState& g = game();
+    return {g.halfXSize + 80, g.gameText->y + 55, g.halfXSize + 170, g.gameText->y + 90};
+}
 
 Buttons stopScreenButtons() {
     return {{.label = "Stop Here", .box = panelBox(60, 10, 150, 35), .x = 62, .y = 510},

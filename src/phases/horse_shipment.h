@@ -44,6 +44,9 @@ StopOutcome stopOrMoveOn(int territoryIndex, int playerIndex, int mouseX, int mo
 // filled for the attack planning), -1 when not (every unit back).
 int bringHorse(int playerIndex, int target);
 
+// The destination screen's Cancel box, under its "Cancel" label.
+Box horseDestinationCancelBox();
+
 // The stop screen's buttons, in this order.
 enum StopButton { kStopHere, kMoveOn, kPickUpWeapon, kStopCancel };
 Buttons stopScreenButtons();

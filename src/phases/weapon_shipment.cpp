@@ -15,13 +15,11 @@ void putWeaponBack() { placeTerritoryItem(game().shipment->origTerritoryIndex, k
 
 int shipWeapon(Tplayer& player) {
     GameState& g = game();
-    // This Cancel box stops 10 pixels short of the others.
-    const Box cancelBox{g.halfXSize + 80, g.gameText->y + 55, g.halfXSize + 170, g.gameText->y + 80};
     // Territories that cannot take the weapon are passed over without a beep.
     const TerritoryPick pick =
         pickTerritory({.prompt = kMoveYourWeaponTo,
                        .cancel = true,
-                       .cancelBox = cancelBox,
+                       .cancelBox = weaponDestinationCancelBox(),
                        .frame = moveFrame(player, g.halfXSize - kDestinationTextFromCentre),
                        .judge = [&](Tterritory& t) {
                            return t.playerIndex == player.index && t.weapon == 0 ? PickVerdict::Take
@@ -71,6 +69,11 @@ int bringWeapon(Tplayer& player, int target) {
 }
 
 }  // namespace
+
+Box weaponDestinationCancelBox() {
+    const GameState& g = game();
+    return {g.halfXSize + 80, g.gameText->y + 55, g.halfXSize + 170, g.gameText->y + 80};
+}
 
 int moveWeapon(int playerIndex, int target) {
     const auto player = playerByIndex(playerIndex);

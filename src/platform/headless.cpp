@@ -82,9 +82,11 @@ void RecordTexts(bool on) {
     S().textsFlipped.clear();
 }
 
+const std::vector<DrawnText>& DrawnTexts() { return S().textsFlipped; }
+
 bool FrameShowsText(const std::string& text) {
     const auto& texts = S().textsFlipped;
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
 }
 
 void SetLimits(std::int64_t maxTimeMs, int maxFrames) {

@@ -86,8 +86,8 @@ struct State {
     // The texts drawn, when a test asks for them: those of the frame being
     // drawn, and those of the frame last flipped.
     bool recordingTexts = false;
-    std::vector<std::string> textsDrawing;
-    std::vector<std::string> textsFlipped;
+    std::vector<headless::DrawnText> textsDrawing;
+    std::vector<headless::DrawnText> textsFlipped;
 };
 
 State& S();

@@ -187,10 +187,18 @@ TEST_F(Drawing, TheTextsOfTheFlippedFrameAreKnownWhenAsked) {
 
     hl::RecordTexts(true);
     hl::SetDrawing(false);
-    plat::DrawText("Title", 10, 10);
+    plat::SetColor(1, 2, 3);
+    plat::DrawText("Title", 10, 20);
     EXPECT_FALSE(hl::FrameShowsText("Title")) << "not before the flip";
     plat::Flip(-1);
     EXPECT_TRUE(hl::FrameShowsText("Title"));
+    ASSERT_EQ(1u, hl::DrawnTexts().size());
+    const hl::DrawnText& drawn = hl::DrawnTexts().front();
+    EXPECT_EQ(10, drawn.x);
+    EXPECT_EQ(20, drawn.y);
+    EXPECT_EQ(1, drawn.r);
+    EXPECT_EQ(2, drawn.g);
+    EXPECT_EQ(3, drawn.b);
     EXPECT_FALSE(hl::FrameShowsText("Tit"));
     plat::Flip(-1);
     EXPECT_FALSE(hl::FrameShowsText("Title")) << "only the last frame counts";

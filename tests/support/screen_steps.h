@@ -21,6 +21,14 @@
 #include "platform/headless.h"
 #include "screens/buttons.h"
 
+// Whether the frame last flipped drew the button's label where the screen's
+// own panel puts it (the status panel's key shows some of the same words).
+inline bool labelShown(const Button& button) {
+    for (const auto& t : plat::headless::DrawnTexts())
+        if (t.text == button.label && t.x == button.x && t.y == button.y) return true;
+    return false;
+}
+
 class ScreenSteps {
 public:
     using Showing = std::function<bool()>;

@@ -223,7 +223,7 @@ const ScreenRules kSetUpScreens = {
 const ScreenRules& setUpScreens() { return kSetUpScreens; }
 
 const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
-    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens()};
+    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens(), shipmentScreens()};
     return tables;
 }
 
@@ -242,6 +242,13 @@ const char* screenName(Screen screen) {
         case Screen::QuitQuestion: return "quit question";
         case Screen::YearMessage: return "year message";
         case Screen::Victory: return "victory";
+        case Screen::ShipmentTurn: return "Shipment turn";
+        case Screen::ShipWhat: return "Ship What?";
+        case Screen::ShipmentUnit: return "unit to ship";
+        case Screen::UnitDestination: return "unit's destination";
+        case Screen::HorseStop: return "horse's stop";
+        case Screen::LoadQuestion: return "load question";
+        case Screen::SelectThisBoat: return "Select this Boat?";
     }
     return "?";
 }
@@ -270,6 +277,8 @@ ScriptedPlayer& ScriptedPlayer::startAtMainMenu() {
 
 void ScriptedPlayer::install() {
     installed_ = true;
+    // The screens with their own panels are known by the texts they draw.
+    hl::RecordTexts(true);
     hl::OnFlip([this](int) { look(); });
 }
 
@@ -374,6 +383,11 @@ void expectGameInvariants() {
         territoryRanks.insert(p->territorySequence);
         cityRanks.insert(p->citySequence);
     }
+    // No unit is left in hand between phases, nor a boat held only by the
+    // shipment record.
+    const TShipment& shipment = *state.shipment;
+    EXPECT_EQ(0, shipment.horseShipped + shipment.weaponShipped + shipment.boatShipped) << "a unit left in hand";
+
     const std::size_t players = static_cast<std::size_t>(state.playerList.Count());
     EXPECT_EQ(turnPlaces.size(), players) << "two players share a place in the turn order";
     EXPECT_EQ(territoryRanks.size(), players) << "two players share a rank by territories";

@@ -36,6 +36,13 @@ enum class Screen {
     QuitQuestion,
     YearMessage,
     Victory,
+    ShipmentTurn,
+    ShipWhat,
+    ShipmentUnit,
+    UnitDestination,
+    HorseStop,
+    LoadQuestion,
+    SelectThisBoat,
 };
 
 const char* screenName(Screen screen);
@@ -49,13 +56,16 @@ struct Decision {
     // The deciding player's index, -1 when the choice is nobody's own.
     int player = -1;
     // What the choice is about, where there is something: the territory a
-    // claim question asks about.
+    // claim question asks about, the territory a unit leaves.
     int subject = -1;
     // The legal choices, the default first. Yes/No questions offer 1 (Yes)
     // then 0 (No); the quit question 'n' then 'y'; the main menu its
     // MenuButton values; the map list the positions of its names; the
     // colour choice the free squares; the claiming the unowned territories
-    // by number.
+    // by number. The Shipment turn, "Ship What?" and the horse's stop offer
+    // their buttons (TurnButton, ShipWhatButton, StopButton values); the
+    // unit and destination screens territories by number, then -1 for
+    // Cancel.
     std::vector<int> options;
 };
 
@@ -118,6 +128,6 @@ TPoint pointOnTerritory(int territory);
 // territory owned by a player of the game; each player's territory, city,
 // horse, weapon and boat counts as the map shows them; at most one horse
 // and one weapon per territory and its boats on its ports; no negative
-// stock; no two players with the same place in the turn order or in either
-// ranking. Reports through EXPECT_*.
+// stock; no unit left in hand; no two players with the same place in the
+// turn order or in either ranking. Reports through EXPECT_*.
 void expectGameInvariants();

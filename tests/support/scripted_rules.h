@@ -38,6 +38,13 @@ struct ScriptedPlayer::State {
     // Whose prompt is up, and the territory the last claim click was on.
     int promptPlayer = -1;
     int claimClicked = -1;
+    // The Shipment turn being played: whose it is (-1 between turns),
+    // whether "Make a Shipment" was tried, the units tried on "Ship What?",
+    // and where a horse stands after its first step (-1 before).
+    int shipmentPlayer = -1;
+    bool shipmentTried = false;
+    std::vector<int> unitsTried;
+    int horseStop = -1;
 };
 
 // Each screen: how it is known, whether the player acts once a showing (the
@@ -58,6 +65,10 @@ const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
 // The menus, the set-up of a new game, the claiming, the year message, the
 // quit question and the victory.
 const ScreenRules& setUpScreens();
+
+// The Shipment turn, "Ship What?", the horse, weapon and boat moves' screens
+// and their questions.
+const ScreenRules& shipmentScreens();
 
 // Clicks for the tables: the middle of a box, a point, and an answer to a
 // Yes/No question decided through the player (Yes offered first).
