@@ -43,12 +43,26 @@ int gameKey(SDL_Keycode key) {
     }
 }
 
+void typed(int c) {
+    State& s = S();
+    if (s.typed.size() >= 256) return;  // a full queue drops what comes after
+    s.typed.push_back(c);
+    pushEvent(EVENT_KEYCHAR);
+}
+
+// Text input never carries the control keys, yet a screen that waits for
+// "any key" reads them from the typed characters as their codes.
+bool typesItsCode(int key) {
+    return key == KEY_BACKSPACE || key == KEY_TAB || key == KEY_ENTER || key == KEY_ESCAPE;
+}
+
 void keyEvent(int key, bool down) {
     State& s = S();
     if (key < 0 || key >= KEY_COUNT) return;
     if (down && !s.keyDown[key]) {
         ++s.keyPresses[key];
         pushEvent(EVENT_KEYDOWN);
+        if (typesItsCode(key)) typed(key);
     } else if (!down && s.keyDown[key]) {
         pushEvent(EVENT_KEYUP);
     }
@@ -65,13 +79,6 @@ void buttonEvent(int button, bool down) {
         pushEvent(EVENT_MOUSEUP);
     }
     s.mouseDown[button] = down;
-}
-
-void typed(int c) {
-    State& s = S();
-    if (s.typed.size() >= 256) return;  // a full queue drops what comes after
-    s.typed.push_back(c);
-    pushEvent(EVENT_KEYCHAR);
 }
 
 void applyScripted(const ScriptedInput& in) {
@@ -144,7 +151,10 @@ void applyInputEvent(const SDL_Event& e) {
             pushEvent(EVENT_APPTERMINATE);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) keyEvent(gameKey(e.key.keysym.sym), true);
+            if (!e.key.repeat)
+                keyEvent(gameKey(e.key.keysym.sym), true);
+            else if (typesItsCode(gameKey(e.key.keysym.sym)))
+                typed(gameKey(e.key.keysym.sym));  // a held key types again, as letters do
             break;
         case SDL_KEYUP: keyEvent(gameKey(e.key.keysym.sym), false); break;
         case SDL_TEXTINPUT:

@@ -49,6 +49,21 @@ TEST_F(Input, TypedCharactersQueueUpTo256) {
     EXPECT_EQ(plat::NextTypedChar(), 0);
 }
 
+// Text input never carries the control keys; their key-downs type their codes.
+TEST_F(Input, ControlKeysTypeTheirCodes) {
+    const struct {
+        int key, typed;
+    } cases[] = {{plat::KEY_BACKSPACE, 8}, {plat::KEY_TAB, 9},  {plat::KEY_ENTER, 13}, {plat::KEY_ESCAPE, 27},
+                 {plat::KEY_SPACE, 0},     {plat::KEY_UP, 0},   {plat::KEY_Q, 0},      {plat::KEY_0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        hl::TapKey(c.key);
+        EXPECT_EQ(plat::NextTypedChar(), c.typed);
+        EXPECT_EQ(plat::NextTypedChar(), 0) << "one character a key-down, none for the key-up";
+        EXPECT_EQ(plat::KeyPressCount(c.key), 1);
+    }
+}
+
 TEST_F(Input, ScriptedInputWaitsForItsTimeOrFrame) {
     hl::TapKey(plat::KEY_ENTER, hl::When::AtTime(500));
     hl::TapKey(plat::KEY_SPACE, hl::When::AtFrame(2));
