@@ -186,7 +186,13 @@ int RandomInt(int min, int max);
 
 // ---------------------------------------------------------------- time
 void Delay(int ms);
+// Milliseconds since the layer started (the virtual clock in the headless
+// backend).
 std::int64_t Milliseconds();
+// Milliseconds on the system's clock, since 1970: different in every run, so
+// fit to seed the random numbers. The headless backend gives its virtual
+// clock, so that the tests stay repeatable.
+std::int64_t SystemMilliseconds();
 // Ends the program. In the headless backend it throws ProgramEnded instead.
 [[noreturn]] void EndProgram(int code = 0);
 struct ProgramEnded : std::runtime_error {
