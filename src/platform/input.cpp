@@ -2,24 +2,60 @@
 // backend delivers the scripted input when its time or frame comes. Both
 // feed the same state, so the game reads them the same way.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #include "platform/internal.h"
 
 namespace plat {
 
+namespace detail {
+namespace {
+void removeSdlTimer(Timer& timer);
+}
+}  // namespace detail
+
 class Timer {
 public:
+    ~Timer() { detail::removeSdlTimer(*this); }
     int periodMs = 16;
     bool running = true;
     std::int64_t nextTick = 0;   // headless
-    SDL_TimerID sdlTimer = 0;    // SDL backend
-    SDL_atomic_t pending{};      // a tick event is waiting in SDL's queue
+    // SDL backend: SDL's timer and the number its thread knows this one by.
+    SDL_TimerID sdlTimer = 0;
+    int number = 0;
+    bool tickInSdlQueue = false;  // guarded by tickerLock()
 };
 
 namespace detail {
 
 namespace {
+
+// SDL runs a timer's callback on a thread of its own, and removing the timer
+// does not wait for a callback already running. So the callback never holds
+// the Timer itself: it knows the timer by number and looks it up under a lock
+// that removing the timer takes too. Once a timer has left this table, no
+// callback can reach it.
+std::mutex& tickerLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::map<int, Timer*>& tickers() {
+    static std::map<int, Timer*> table;
+    return table;
+}
+
+void removeSdlTimer(Timer& timer) {
+    if (!timer.sdlTimer) return;
+    {
+        std::lock_guard<std::mutex> lock(tickerLock());
+        tickers().erase(timer.number);
+    }
+    SDL_RemoveTimer(timer.sdlTimer);
+    timer.sdlTimer = 0;
+}
 
 Uint32 userEventType() {
     static Uint32 type = SDL_RegisterEvents(1);
@@ -120,12 +156,16 @@ void runHeadlessTimers() {
     }
 }
 
+// On SDL's timer thread.
 Uint32 sdlTimerCallback(Uint32 interval, void* param) {
-    auto* timer = static_cast<Timer*>(param);
-    if (SDL_AtomicCAS(&timer->pending, 0, 1)) {
+    const int number = static_cast<int>(reinterpret_cast<std::intptr_t>(param));
+    std::lock_guard<std::mutex> lock(tickerLock());
+    const auto it = tickers().find(number);
+    if (it != tickers().end() && !it->second->tickInSdlQueue) {
+        it->second->tickInSdlQueue = true;
         SDL_Event e{};
         e.type = userEventType();
-        e.user.data1 = timer;
+        e.user.code = number;
         SDL_PushEvent(&e);
     }
     return interval;
@@ -176,13 +216,14 @@ void applyInputEvent(const SDL_Event& e) {
         }
         default:
             if (e.type == userEventType()) {
-                auto* timer = static_cast<Timer*>(e.user.data1);
                 for (auto& weak : s.timers) {
                     auto t = weak.lock();
-                    if (t.get() == timer) {
-                        SDL_AtomicSet(&t->pending, 0);
-                        if (t->running) pushEvent(EVENT_TIMERTICK, t);
+                    if (!t || t->number != e.user.code) continue;
+                    {
+                        std::lock_guard<std::mutex> lock(tickerLock());
+                        t->tickInSdlQueue = false;
                     }
+                    if (t->running) pushEvent(EVENT_TIMERTICK, t);
                 }
             }
             break;
@@ -326,8 +367,19 @@ TimerPtr CreateTimer(double rate) {
     timer->periodMs = std::max(1, static_cast<int>(1000.0 / (rate > 0 ? rate : 1)));
     timer->nextTick = s.virtualNow + timer->periodMs;
     if (!headlessMode()) {
-        timer->sdlTimer = SDL_AddTimer(static_cast<Uint32>(timer->periodMs), sdlTimerCallback, timer.get());
-        if (!timer->sdlTimer) std::fprintf(stderr, "velmaran: cannot start a timer: %s\n", SDL_GetError());
+        static int lastNumber = 0;
+        timer->number = ++lastNumber;
+        {
+            std::lock_guard<std::mutex> lock(tickerLock());
+            tickers()[timer->number] = timer.get();
+        }
+        timer->sdlTimer = SDL_AddTimer(static_cast<Uint32>(timer->periodMs), sdlTimerCallback,
+                                       reinterpret_cast<void*>(static_cast<std::intptr_t>(timer->number)));
+        if (!timer->sdlTimer) {
+            std::fprintf(stderr, "velmaran: cannot start a timer: %s\n", SDL_GetError());
+            std::lock_guard<std::mutex> lock(tickerLock());
+            tickers().erase(timer->number);
+        }
     }
     s.timers.push_back(timer);
     return timer;
@@ -336,8 +388,7 @@ TimerPtr CreateTimer(double rate) {
 void StopTimer(const TimerPtr& timer) {
     if (!timer || !timer->running) return;
     timer->running = false;
-    if (timer->sdlTimer) SDL_RemoveTimer(timer->sdlTimer);
-    timer->sdlTimer = 0;
+    removeSdlTimer(*timer);
     State& s = S();
     s.events.erase(std::remove_if(s.events.begin(), s.events.end(),
                                   [&](const QueuedEvent& e) { return e.timer.lock() == timer; }),
