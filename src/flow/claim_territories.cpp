@@ -9,6 +9,7 @@
 #include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "model/stale_input.h"
 #include "model/tile_pictures.h"
 #include "model/yes_no_question.h"
 
@@ -27,9 +28,10 @@ void drawClaimFrame(const Tplayer& player, int textX, int highlightIndex, int in
 }
 
 // The prompt stays on screen until the next press; nothing is redrawn
-// meanwhile.
+// meanwhile. Only a press made once it shows chooses.
 void showPrompt(const Tplayer& player) {
     GameState& g = game();
+    dropStaleGameInput();
     g.gameText->txt1 = "player " + std::to_string(player.index + 1) + " select a territory";
     drawClaimFrame(player, g.halfXSize - kPromptOffsetFromCentre, -1, 0);
     g.gameText->clearTxt();

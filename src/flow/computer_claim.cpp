@@ -6,6 +6,7 @@
 #include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "model/stale_input.h"
 #include "phases/attack_strength.h"
 
 namespace {
@@ -112,5 +113,7 @@ bool computerClaimTurn(Tplayer& computer) {
     }
     discardScoreSheets();
     plat::SetMouseVisible(1);
+    // Clicks made while the computer chose were meant for nothing.
+    dropStaleGameInput();
     return false;
 }

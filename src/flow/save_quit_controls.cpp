@@ -5,6 +5,7 @@
 #include "model/frame_renderer.h"
 #include "model/game_state.h"
 #include "model/saved_game.h"
+#include "model/stale_input.h"
 
 bool pointerOnSave(int x, int y) { return x >= 650 && x <= 685 && y >= 110 && y <= 130; }
 bool pointerOnQuit(int x, int y) { return x >= 760 && x <= 790 && y >= 110 && y <= 130; }
@@ -18,8 +19,7 @@ int askToQuit(const QuitQuestionScreen& screen) {
     plat::SetMouseVisible(0);
     // Only what is typed once the question stands answers it: a "y" typed
     // earlier in the game must not end it unasked.
-    while (plat::NextTypedChar() != 0) {
-    }
+    dropStaleGameInput();
     int answer = 0;
     for (;;) {
         answer = plat::NextTypedChar();
@@ -31,6 +31,9 @@ int askToQuit(const QuitQuestionScreen& screen) {
         if (answer == 'Y' || answer == 'y' || answer == 'N' || answer == 'n') break;
     }
     plat::SetMouseVisible(1);
+    // The question ignores clicks; the screen behind it must not answer them
+    // afterwards.
+    dropStaleGameInput();
     if (screen.drawAfterAnswer) screen.drawAfterAnswer();
     if (answer == 'N' || answer == 'n') return 0;
 

@@ -5,6 +5,7 @@
 #include "flow/front_end.h"
 #include "model/frame_renderer.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "model/tile_pictures.h"
 #include "phases/conquest_phase.h"
 #include "phases/development_phase.h"
@@ -42,9 +43,9 @@ void drawVictoryFrame(const Tplayer& winner) {
     plat::PlaySound(g.sounds->fanFareMusic, g.fanfareChannel);
     plat::PlaySound(g.sounds->mainMenuMusic, g.menuChannel);
     g.gameText->txt1 = "** Congratulations! Hail to the Victor! **";
-    // Keys typed during the game must not cut the celebration short.
-    while (plat::NextTypedChar() != 0) {
-    }
+    // Keys typed and clicks made during the game must not cut the
+    // celebration short.
+    dropStaleGameInput();
     const std::string winnerLand = "incbin::" + winner.colour + "Land.png";
     for (const auto& territory : g.territoryList.Walk()) {
         setTerritoryTiles(std::to_string(territory->index), winnerLand);

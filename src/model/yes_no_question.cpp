@@ -1,6 +1,7 @@
 #include "model/yes_no_question.h"
 
 #include "model/game_state.h"
+#include "model/stale_input.h"
 
 YesNoQuestion yesNoQuestion(const std::string& question, int length, int textOffset, bool pointerOnNo,
                             bool mapChoice) {
@@ -31,6 +32,9 @@ int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>
     const int savedX = plat::MouseX();
     const int savedY = plat::MouseY();
     if (!question.keepPointer) plat::MoveMouse(question.pointerOnNo ? p + 70 : p + 10, text.y + 10);
+    // A second click on whatever brought the question would otherwise land
+    // on the answer the pointer was just moved to.
+    dropStaleGameInput();
 
     // Clicks on a map-choice question also count on each box's right edge.
     const int yesRight = question.mapChoice ? p + 54 : p + 53;

@@ -179,6 +179,12 @@ void pushEvent(int id, const std::shared_ptr<Timer>& timer) {
         for (auto& e : s.events)
             if (e.id == EVENT_TIMERTICK && e.timer.lock() == timer) return;  // the unread tick stands for it
     }
+    // The pointer's position is read when it is needed; one unread move says
+    // all a loop needs to know, however far the pointer went meanwhile.
+    if (id == EVENT_MOUSEMOVE) {
+        for (auto& e : s.events)
+            if (e.id == EVENT_MOUSEMOVE) return;
+    }
     if (s.events.size() >= 512) s.events.pop_front();
     s.events.push_back({id, timer});
 }
@@ -340,6 +346,22 @@ void ClearMouseState() {
     Poll();
     std::fill(std::begin(s.mouseDown), std::end(s.mouseDown), false);
     std::fill(std::begin(s.mousePresses), std::end(s.mousePresses), 0);
+}
+
+void DropStaleInput(std::initializer_list<int> keepPressesOf) {
+    State& s = S();
+    Poll();  // what has already happened is stale too
+    int kept[KEY_COUNT] = {};
+    for (int key : keepPressesOf)
+        if (key >= 0 && key < KEY_COUNT) kept[key] = s.keyPresses[key];
+    std::copy(std::begin(kept), std::end(kept), std::begin(s.keyPresses));
+    std::fill(std::begin(s.mousePresses), std::end(s.mousePresses), 0);
+    s.typed.clear();
+    s.events.erase(std::remove_if(s.events.begin(), s.events.end(),
+                                  [](const QueuedEvent& e) {
+                                      return e.id != EVENT_TIMERTICK && e.id != EVENT_APPTERMINATE;
+                                  }),
+                   s.events.end());
 }
 
 void MoveMouse(int x, int y) {

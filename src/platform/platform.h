@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -117,6 +118,17 @@ int IsKeyDown(int key);
 int NextTypedChar();
 void ClearKeyboardState();
 void ClearMouseState();
+// A press, a key or a typed character counts only for the screen that was
+// waiting for it when it was given: clicks made while the years pass or the
+// computer plays, or while a question that ignores clicks is up, were meant
+// for nothing that comes later. Call this where a screen begins to wait,
+// before its first frame is shown (the main menu as it opens or comes back, a
+// person's turn, a question): it takes in what is pending and drops the
+// button and key press counts, the typed characters and the queued input
+// events. Timer ticks stay queued, and keys and buttons held now stay held.
+// The press counts of the keys in keepPressesOf stay too (a game counts
+// Escape whenever it is pressed and reads it between phases).
+void DropStaleInput(std::initializer_list<int> keepPressesOf = {});
 void MoveMouse(int x, int y);
 void SetMouseVisible(int visible);
 bool MouseVisible();
