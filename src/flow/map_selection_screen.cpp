@@ -134,6 +134,10 @@ void showNotice(const std::string& text, const std::string& text2) {
     gameText.infoBoxTxt2Length = 0;
 }
 
+// Every player claims at least one territory; a person against the computer
+// makes two players.
+bool enoughTerritories(const TgameInfo& info) { return info.territories >= info.players + info.compPlayers; }
+
 // The loaded map behind the question, with the message lines and nothing
 // else of the game frame.
 void drawPreview(int textX) { drawScreen(1, 1, 0, -1, textX, 0, 255, 255, 255, 0, 0, -1, 0, 0); }
@@ -164,7 +168,8 @@ int selectMap(const std::string& listPath) {
         // "Loading Map ...." is drawn in white with the 32-pixel font.
         plat::SetColor(255, 255, 255);
         setFontSize(32);
-        const MapLoadResult loaded = loadMap(chosen->name + ".map");
+        MapLoadResult loaded = loadMap(chosen->name + ".map");
+        if (loaded && !enoughTerritories(*g.gameInfo)) loaded = {false, kMapTooFewTerritories};
         if (!loaded) {
             drawList(background, list.names, g.halfYSize);
             plat::PlaySound(g.sounds->noBeep);
