@@ -23,6 +23,17 @@ SDL_Rect letterbox(int windowW, int windowH) {
     return r;
 }
 
+// Without a display SDL falls back to drivers that show nothing, and the game
+// would run unseen, never to end. They are taken only when asked for by name,
+// as the tests do.
+bool showsNothing(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+bool videoDriverAskedFor() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the SDL_VIDEODRIVER variable too
+    return asked && *asked;
+}
+
 void paceWindowedFrame() {
     State& s = S();
     std::int64_t t = now();
@@ -131,6 +142,11 @@ bool OpenGraphics(int width, int height, int depth, int /*rate*/, int /*flags*/)
 
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         s.lastError = std::string("no display available: ") + SDL_GetError();
+        return false;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !videoDriverAskedFor()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s.lastError = "no display available";
         return false;
     }
     Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
