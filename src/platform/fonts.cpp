@@ -13,10 +13,6 @@
 
 namespace plat {
 
-namespace detail {
-void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
-}
-
 namespace {
 FT_Library library() {
     static FT_Library lib = [] {
@@ -131,15 +127,19 @@ int FontSize(const FontPtr& font) { return font ? font->size : 0; }
 
 void DrawText(const std::string& text, float x, float y) {
     detail::State& s = detail::S();
-    ImageFont* font = s.font.get();
-    if (!font || !s.renderer) return;
-    int pen = static_cast<int>(x);
-    const int baseline = static_cast<int>(y) + font->ascender;
-    for (unsigned char c : text) {
-        ImageFont::Glyph& g = font->glyph(c);
+    if (!s.font || !s.renderer || text.empty()) return;
+    detail::recordText(s.font, text, x, y);
+}
+
+void detail::drawTextNow(const DrawCall& call, const char* text, std::size_t length) {
+    ImageFont* font = call.font.get();
+    int pen = static_cast<int>(call.x);
+    const int baseline = static_cast<int>(call.y) + font->ascender;
+    for (std::size_t i = 0; i < length; ++i) {
+        ImageFont::Glyph& g = font->glyph(static_cast<unsigned char>(text[i]));
         if (SDL_Texture* t = font->texture(g)) {
             const SDL_Rect dst{pen + g.left, baseline - g.top, g.surface->w, g.surface->h};
-            detail::drawTexture(t, nullptr, dst);
+            drawTexture(t, nullptr, dst, call.paint);
         }
         pen += g.advance;
     }

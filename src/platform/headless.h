@@ -82,5 +82,8 @@ int ChannelIndex(const ChannelPtr& channel);
 // Counters for benchmarks: images decoded and fonts loaded since Reset().
 int ImagesDecoded();
 int FontsLoaded();
+// Flips since Reset() whose frame had to be drawn: a frame made of the same
+// drawing calls as the one already in the frame buffer is not drawn again.
+int FramesDrawn();
 
 }  // namespace plat::headless

@@ -191,14 +191,41 @@ SDL_BlendMode blendMode(int mode) {
 
 namespace detail {
 // Used by the font code too: draws a white-on-alpha surface's texture tinted.
-void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst) {
-    State& s = S();
-    SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(s.alpha * 255.0 + 0.5));
-    SDL_SetTextureBlendMode(texture, blendMode(s.blend));
-    SDL_RenderCopy(s.renderer, texture, src, &dst);
+void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, const Paint& paint) {
+    SDL_SetTextureColorMod(texture, paint.r, paint.g, paint.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(paint.alpha * 255.0 + 0.5));
+    SDL_SetTextureBlendMode(texture, blendMode(paint.blend));
+    SDL_RenderCopy(S().renderer, texture, src, &dst);
 }
 void clearImageCache() { cache().clear(); }
+
+void drawImageNow(const DrawCall& call) {
+    State& s = S();
+    Image* image = call.image.get();
+    if (!image->texture || image->generation != s.rendererGeneration) {
+        image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
+        image->generation = s.rendererGeneration;
+        if (!image->texture) return;
+        SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
+    }
+    const int ix = static_cast<int>(call.x), iy = static_cast<int>(call.y);
+    const Paint& paint = call.paint;
+    const bool blending = paint.blend == ALPHABLEND || paint.blend == LIGHTBLEND;
+    const SDL_Rect& src = image->frames[static_cast<std::size_t>(call.frame)];
+    if (blending && image->opaque && paint.alpha >= 1.0 && paint.blend == ALPHABLEND) {
+        // The same picture without the cost of blending.
+        Paint solid = paint;
+        solid.blend = SOLIDBLEND;
+        drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h}, solid);
+        return;
+    }
+    if (blending && !image->visibleParts.empty()) {
+        for (const SDL_Rect& part : image->visibleParts)
+            drawTexture(image->texture, &part, SDL_Rect{ix + part.x, iy + part.y, part.w, part.h}, paint);
+        return;
+    }
+    drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h}, paint);
+}
 }  // namespace detail
 
 ImagePtr LoadImage(const std::string& url, int /*flags*/) { return load(url, 0, 0, 0, 1); }
@@ -209,31 +236,8 @@ ImagePtr LoadAnimImage(const std::string& url, int cellWidth, int cellHeight, in
 }
 
 void DrawImage(const ImagePtr& image, float x, float y, int frame) {
-    detail::State& s = detail::S();
-    if (!image || !s.renderer || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
-    if (!image->texture || image->generation != s.rendererGeneration) {
-        image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
-        image->generation = s.rendererGeneration;
-        if (!image->texture) return;
-        SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
-    }
-    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    const bool blending = s.blend == ALPHABLEND || s.blend == LIGHTBLEND;
-    if (blending && image->opaque && s.alpha >= 1.0 && s.blend == ALPHABLEND) {
-        const int saved = s.blend;
-        s.blend = SOLIDBLEND;  // the same picture without the cost of blending
-        const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
-        detail::drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h});
-        s.blend = saved;
-        return;
-    }
-    if (blending && !image->visibleParts.empty()) {
-        for (const SDL_Rect& part : image->visibleParts)
-            detail::drawTexture(image->texture, &part, SDL_Rect{ix + part.x, iy + part.y, part.w, part.h});
-        return;
-    }
-    const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
-    detail::drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h});
+    if (!image || !detail::S().renderer || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
+    detail::recordImage(image, x, y, frame);
 }
 
 int ImageWidth(const ImagePtr& image) { return image ? image->frames[0].w : 0; }

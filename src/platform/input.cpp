@@ -209,6 +209,17 @@ void applyInputEvent(const SDL_Event& e) {
                 if (c < 0x80) typed(c);  // the game's texts are plain ASCII
             }
             break;
+        case SDL_WINDOWEVENT:
+            // What the window showed may be gone: show the frame again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                s.windowDamaged = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            forgetDrawnFrame();
+            s.windowDamaged = true;
+            break;
         case SDL_MOUSEMOTION:
             frameToWindow(e.motion.x, e.motion.y, s.mouseX, s.mouseY);
             pushEvent(EVENT_MOUSEMOVE);
