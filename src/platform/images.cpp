@@ -1,5 +1,7 @@
 // Images: decoded once into a surface, turned into a texture for the current
-// renderer when first drawn, tinted by the drawing colour and alpha.
+// renderer when first drawn, tinted by the drawing colour and alpha. On a real
+// display the surface goes once its texture is made: the texture holds the
+// same pixels, and a display opened anew decodes the image again.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ public:
             SDL_DestroyTexture(texture);
         if (surface) SDL_FreeSurface(surface);
     }
+    std::string source;  // where it was decoded from
     SDL_Surface* surface = nullptr;
     std::vector<SDL_Rect> frames;
     SDL_Texture* texture = nullptr;
@@ -158,6 +161,7 @@ ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count
     SDL_Surface* surface = decode(url);
     if (!surface) return nullptr;
     auto image = std::make_shared<Image>();
+    image->source = url;
     image->surface = surface;
     if (cellW <= 0 || cellH <= 0) {
         image->frames.push_back({0, 0, surface->w, surface->h});
@@ -203,10 +207,18 @@ void drawImageNow(const DrawCall& call) {
     State& s = S();
     Image* image = call.image.get();
     if (!image->texture || image->generation != s.rendererGeneration) {
+        if (!image->surface) image->surface = decode(image->source);
+        if (!image->surface) return;
         image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
         image->generation = s.rendererGeneration;
         if (!image->texture) return;
         SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
+        // The tests read and reopen the headless frame all the time; the
+        // game opens its display once.
+        if (!headlessMode()) {
+            SDL_FreeSurface(image->surface);
+            image->surface = nullptr;
+        }
     }
     const int ix = static_cast<int>(call.x), iy = static_cast<int>(call.y);
     const Paint& paint = call.paint;
