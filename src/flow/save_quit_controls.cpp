@@ -56,6 +56,8 @@ int saveTheGame() {
         plat::PlaySound(g.sounds->noBeep);
         showInfoBox("Error Saving Game!", "", 18, 0, 1000, 1, 1, 0, 255, 255, 255);
     }
+    // The messages ignore clicks; the screen must not answer them afterwards.
+    dropStaleGameInput();
     return saved;
 }
 
