@@ -18,9 +18,15 @@ namespace {
 // Shorter common beginnings cost less to draw than to keep.
 constexpr std::size_t kCallsWorthKeeping = 32;
 
-Paint currentPaint() {
+// A call at (x, y), painted as the drawing state stands now.
+DrawCall paintedCall(DrawCall::Kind kind, float x, float y) {
     const State& s = S();
-    return Paint{s.r, s.g, s.b, s.alpha, s.blend};
+    DrawCall call;
+    call.kind = kind;
+    call.paint = Paint{s.r, s.g, s.b, s.alpha, s.blend};
+    call.x = x;
+    call.y = y;
+    return call;
 }
 
 void carryOut(const DrawList& list, std::size_t from, std::size_t to) {
@@ -98,11 +104,7 @@ void recordClear() {
 }
 
 void recordImage(const ImagePtr& image, float x, float y, int frame) {
-    DrawCall call;
-    call.kind = DrawCall::Picture;
-    call.paint = currentPaint();
-    call.x = x;
-    call.y = y;
+    DrawCall call = paintedCall(DrawCall::Picture, x, y);
     call.frame = frame;
     call.image = image;
     S().pending.calls.push_back(std::move(call));
@@ -110,11 +112,7 @@ void recordImage(const ImagePtr& image, float x, float y, int frame) {
 
 void recordText(const FontPtr& font, const std::string& text, float x, float y) {
     DrawList& list = S().pending;
-    DrawCall call;
-    call.kind = DrawCall::Text;
-    call.paint = currentPaint();
-    call.x = x;
-    call.y = y;
+    DrawCall call = paintedCall(DrawCall::Text, x, y);
     call.font = font;
     call.textStart = static_cast<std::uint32_t>(list.texts.size());
     call.textLength = static_cast<std::uint32_t>(text.size());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/headless.h"
 
 namespace hl = plat::headless;
@@ -140,36 +142,35 @@ TEST_F(Drawing, AFrameLikeTheOneShownIsNotDrawnAgain) {
         plat::Cls();
         plat::DrawImage(sheet, static_cast<float>(x), 0, 0);
     };
-    frame(0);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 1);
-    frame(0);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 1);
-    EXPECT_EQ(hl::Pixel(0, 0), (hl::Rgba{255, 0, 0, 255})) << "the frame buffer still holds it";
-    frame(20);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 2);
-    EXPECT_EQ(hl::Pixel(0, 0), (hl::Rgba{0, 0, 0, 255}));
-    frame(0);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 3);
-    // Drawn over the frame without clearing it: a frame of its own.
-    plat::DrawImage(sheet, 0, 0, 1);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 4);
-    EXPECT_EQ(hl::Pixel(0, 0), (hl::Rgba{0, 0, 255, 255}));
-    frame(0);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 5);
-    EXPECT_EQ(hl::Pixel(0, 0), (hl::Rgba{255, 0, 0, 255}));
-    // The same calls in another colour, or another text, are another frame.
-    plat::SetColor(0, 255, 0);
-    frame(0);
-    plat::SetColor(255, 255, 255);
-    plat::Flip(-1);
-    EXPECT_EQ(hl::FramesDrawn(), 6);
-    EXPECT_EQ(hl::FrameNumber(), 7);
+    const hl::Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        int framesDrawn;
+        hl::Rgba corner;
+    } steps[] = {
+        {"a frame", [&] { frame(0); }, 1, red},
+        {"the same frame: the frame buffer still holds it", [&] { frame(0); }, 1, red},
+        {"the image moved", [&] { frame(20); }, 2, black},
+        {"back where it was", [&] { frame(0); }, 3, red},
+        {"drawn over without a clear", [&] { plat::DrawImage(sheet, 0, 0, 1); }, 4, blue},
+        {"the first frame again", [&] { frame(0); }, 5, red},
+        {"the same calls in another colour",
+         [&] {
+             plat::SetColor(0, 255, 0);
+             frame(0);
+             plat::SetColor(255, 255, 255);
+         },
+         6, black},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.draw();
+        plat::Flip(-1);
+        EXPECT_EQ(hl::FramesDrawn(), step.framesDrawn);
+        EXPECT_EQ(hl::Pixel(0, 0), step.corner);
+    }
+    EXPECT_EQ(hl::FrameNumber(), static_cast<int>(std::size(steps)));
 }
 
 // A frame that changes only at its end is drawn from the kept picture of its
