@@ -65,6 +65,7 @@ struct Rgba {
     std::uint8_t r, g, b, a;
     bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
+// The frame as drawn so far, flipped or not.
 Rgba Pixel(int x, int y);
 bool SaveFrame(const std::string& pngPath);
 

@@ -36,7 +36,10 @@ void EndGraphics();
 bool GraphicsOpen();
 void Cls();
 // Presents the frame: at the vertical blank in fullscreen, paced to 60 frames
-// a second in the window.
+// a second in the window (and wherever the vertical blank is not waited for).
+// Drawing calls take effect at the flip: a frame made of the very calls of
+// the frame on the screen is neither drawn nor presented again, and only its
+// time passes, so a screen may redraw its frame at every pass while it waits.
 void Flip(int sync = -1);
 std::string LastError();
 void SetAppTitle(const std::string& title);
