@@ -237,7 +237,9 @@ TEST_F(ShipmentPhase, QuitQuestionOverTheTurnPanel) {
             panelUnderQuestion = labelShown(turn[kEndShipment]) && labelShown(turn[kMoveStockPile]);
             hl::TypeChar('n');
         })
-        .on(turnOf(0), click(turn, kEndShipment))
+        // The question's last frame shows the panel too; what is clicked
+        // while it stands is dropped with it.
+        .on([&] { return turnOf(0)() && !hl::FrameShowsText(kQuitQuestion); }, click(turn, kEndShipment))
         .on(turnOf(1), click(turn, kEndShipment));
     steps.install();
     play();
