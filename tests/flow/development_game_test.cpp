@@ -66,6 +66,25 @@ struct Played {
     int yearsSeen = 0;
 };
 
+// Trading, Shipment and Conquest pass; Production stops the game in year 2
+// and otherwise hands out the goods.
+YearPhases twoDevelopmentYears() {
+    YearPhases year = emptyYear();
+    year.development = developmentPhase;
+    year.production = [] {
+        GameState& g = game();
+        if (g.gameInfo->turn == 2) throw SeenEnough{};
+        for (const auto& p : g.playerList.Walk()) {
+            p->gold += 9;
+            p->coal += 2;
+            p->iron += 2;
+            p->trees += 4;
+        }
+        return 0;
+    };
+    return year;
+}
+
 class DevelopmentGame : public FlowScreen {
 protected:
     void SetUp() override {
@@ -82,19 +101,6 @@ TEST_F(DevelopmentGame, SeededGameSavesAsTheGolden) {
     plat::SeedRandom(kSeed);
 
     Played played;
-    YearPhases year = emptyYear();
-    year.development = developmentPhase;
-    year.production = [&played] {
-        GameState& g = game();
-        if (g.gameInfo->turn == 2) throw SeenEnough{};
-        for (const auto& p : g.playerList.Walk()) {
-            p->gold += 9;
-            p->coal += 2;
-            p->iron += 2;
-            p->trees += 4;
-        }
-        return 0;
-    };
 
     {
         ScriptedPlayer player;
@@ -117,7 +123,7 @@ TEST_F(DevelopmentGame, SeededGameSavesAsTheGolden) {
                       [](const Decision& d) { return d.subject == static_cast<int>(DevelopmentItem::Weapon) ? 0 : 1; });
         player.watch([&played](Screen screen) { played.yearsSeen += screen == Screen::YearMessage; });
         player.install();
-        EXPECT_THROW(startGame(player.checkedYear(year)), SeenEnough);
+        EXPECT_THROW(startGame(player.checkedYear(twoDevelopmentYears())), SeenEnough);
 
         EXPECT_EQ(1, played.savesFromMenu);
         EXPECT_EQ(1, player.decisionsOn(Screen::LocateStockpile));
@@ -141,6 +147,51 @@ TEST_F(DevelopmentGame, SeededGameSavesAsTheGolden) {
             << name << " differs from the golden save; if the change is meant, regenerate it as the top of "
             << "this file says";
     }
+}
+
+// Every shipped map, one person against the computer at each difficulty and
+// three people: every player places one stockpile in year 1 and builds in
+// year 2, and the game stays whole after each phase.
+TEST_F(DevelopmentGame, EveryShippedMapAndSetUpBuildsForTwoYears) {
+    TempFolder folder;
+    copyShippedMaps(folder.path());
+    WorkingDir inFolder(folder.path());
+    struct SetUp {
+        int players, difficulty;
+    };
+    const SetUp setUps[] = {{1, 1}, {1, 2}, {1, 3}, {3, 1}};
+    int maps = 0;
+    for (int map = 0; map < 6; ++map) {
+        for (const SetUp& setUp : setUps) {
+            SCOPED_TRACE("map " + std::to_string(map) + ", " + std::to_string(setUp.players) + " players, difficulty " +
+                         std::to_string(setUp.difficulty));
+            freshGame();
+            ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
+            hl::SetDrawing(false);
+            hl::SetLimits(3600000, 200000);
+            ScriptedPlayer player;
+            player.startAtMainMenu();
+            player.decide(Screen::GameSetup, [&](const Decision& d) {
+                if (d.what == "players") return setUp.players;
+                if (d.what == "difficulty") return setUp.difficulty;
+                return d.options.front();
+            });
+            player.decide(Screen::MapList, [&](const Decision&) { return map; });
+            player.install();
+            EXPECT_THROW(startGame(player.checkedYear(twoDevelopmentYears())), SeenEnough);
+
+            maps += game().gameInfo->mapSelected == game().mapSelectList.At(map)->name;
+            for (const auto& p : game().playerList.Walk()) {
+                SCOPED_TRACE("player " + std::to_string(p->index));
+                int stockpiles = 0;
+                for (const auto& t : game().territoryList.Walk()) stockpiles += t->playerIndex == p->index && t->stockPile;
+                EXPECT_EQ(1, stockpiles);
+                EXPECT_GT(p->cities + p->weapons + p->boats, 0) << "built nothing in year 2";
+                if (p->humanPlayer == 0) EXPECT_EQ(3, p->cities) << "two cities for gold, a third for one of each";
+            }
+        }
+    }
+    EXPECT_EQ(24, maps);
 }
 
 }  // namespace
