@@ -37,6 +37,13 @@ protected:
         own("CDE", 0);
         own("AB", 1);
     }
+    // A fresh board in the given year, drawing no frames.
+    void restartIn(int year) {
+        TearDown();
+        SetUp();
+        hl::SetDrawing(false);
+        g().gameInfo->turn = year;
+    }
     Tplayer& person() { return player(1); }
     Tplayer& computer() { return player(0); }
 
@@ -74,10 +81,7 @@ TEST_F(DevelopmentPhase, StockpileOnlyTurns) {
     };
     for (const Case& c : {Case{1, 0}, Case{3, 1}}) {
         SCOPED_TRACE("year " + std::to_string(c.year));
-        TearDown();
-        SetUp();
-        hl::SetDrawing(false);
-        g().gameInfo->turn = c.year;
+        restartIn(c.year);
         person().stockPileRaided = c.raided;
         computer().stockPileRaided = c.raided;
         placeTerritoryItem(territory("B").index, kStockPileItem);
@@ -130,10 +134,7 @@ TEST_F(DevelopmentPhase, PricesAndTheGoldQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        hl::SetDrawing(false);
-        g().gameInfo->turn = 2;
+        restartIn(2);
         give(person(), c.before);
         ScriptedPlayer scripted;
         bool built = false;
@@ -230,10 +231,7 @@ TEST_F(DevelopmentPhase, TheComputerBuysByItsPriorities) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        hl::SetDrawing(false);
-        g().gameInfo->turn = 2;
+        restartIn(2);
         for (const char* id : {"C", "D", "E"}) {
             territory(id).city = c.citiesEverywhere ? 1 : 0;
             territory(id).weapon = c.weaponsEverywhere ? 1 : 0;
