@@ -1,6 +1,7 @@
 #include "phases/development_menu.h"
 
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "phases/boat_placement.h"
 #include "phases/locate_screens.h"
 #include "screens/frame.h"
@@ -91,6 +92,8 @@ void developmentMenu(Tplayer& player) {
     frame.bottomPanel = BottomPanel::Development;
     const QuitQuestionScreen quit = quitQuestionOver(frame, g.developmentChannel);
     bool pointerPlaced = false;
+    // Clicks made while the computer built were meant for nothing here.
+    dropStaleGameInput();
     for (;;) {
         text.coalAmount = player.coal;
         text.ironAmount = player.iron;
