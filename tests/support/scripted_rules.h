@@ -45,6 +45,19 @@ struct ScriptedPlayer::State {
     bool shipmentTried = false;
     std::vector<int> unitsTried;
     int horseStop = -1;
+    // The player whose turn a phase's screens are for, as the phase tables
+    // follow the turn order; -1 between turns. The Development table: the
+    // people still to take their turn, in turn order (the first is on), and
+    // the phase's music plays counted so far, a new play being a new phase.
+    int turnPlayer = -1;
+    std::vector<int> developmentTurns;
+    int developmentPhases = 0;
+    // The locate screens: the territory clicked last, until a question about
+    // it is answered; the screen's prompt; the destinations a shipped boat
+    // could not reach on this showing.
+    int locateClicked = -1;
+    std::string locatePrompt;
+    std::vector<int> boatUnreachable;
 };
 
 // Each screen: how it is known, whether the player acts once a showing (the
@@ -65,6 +78,10 @@ const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
 // The menus, the set-up of a new game, the claiming, the year message, the
 // quit question and the victory.
 const ScreenRules& setUpScreens();
+
+// The Development phase's screens: the locate screens, Place Your Boat, the
+// gold questions and the menu.
+const ScreenRules& developmentScreens();
 
 // The Shipment turn, "Ship What?", the horse, weapon and boat moves' screens
 // and their questions.
