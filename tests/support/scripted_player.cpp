@@ -223,7 +223,7 @@ const ScreenRules kSetUpScreens = {
 const ScreenRules& setUpScreens() { return kSetUpScreens; }
 
 const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
-    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens()};
+    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens(), tradingScreens()};
     return tables;
 }
 
@@ -242,6 +242,13 @@ const char* screenName(Screen screen) {
         case Screen::QuitQuestion: return "quit question";
         case Screen::YearMessage: return "year message";
         case Screen::Victory: return "victory";
+        case Screen::TradingPhase: return "Trading";
+        case Screen::SelectTraders: return "Select Traders";
+        case Screen::TradeOffer: return "Make The Trade";
+        case Screen::RemoveTradedHorse: return "Select a Horse to Remove";
+        case Screen::RemoveHorseQuestion: return "Select this Horse?";
+        case Screen::PlaceTradedHorse: return "Place your Traded Horse";
+        case Screen::PlaceHorseQuestion: return "traded horse's territory question";
     }
     return "?";
 }
@@ -356,6 +363,8 @@ void expectGameInvariants() {
     for (const auto& p : state.playerList.Walk()) {
         SCOPED_TRACE("player " + std::to_string(p->index));
         int territories = 0, cities = 0, horses = 0, weapons = 0, boats = 0;
+        EXPECT_EQ("", p->tradingDetails) << "trading fields left behind";
+        EXPECT_EQ(0, p->tradingSequence);
         for (const auto& t : state.territoryList.Walk()) {
             if (t->playerIndex != p->index) continue;
             ++territories;

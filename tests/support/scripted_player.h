@@ -36,6 +36,13 @@ enum class Screen {
     QuitQuestion,
     YearMessage,
     Victory,
+    TradingPhase,
+    SelectTraders,
+    TradeOffer,
+    RemoveTradedHorse,
+    RemoveHorseQuestion,
+    PlaceTradedHorse,
+    PlaceHorseQuestion,
 };
 
 const char* screenName(Screen screen);
@@ -55,9 +62,21 @@ struct Decision {
     // then 0 (No); the quit question 'n' then 'y'; the main menu its
     // MenuButton values; the map list the positions of its names; the
     // colour choice the free squares; the claiming the unowned territories
-    // by number.
+    // by number. The Trading screen offers kEndTrading then kMakeATrade;
+    // Select Traders the people not yet picked by player index, then
+    // kCancelSelection; the trade screen kConfirmOffer, kCancelTrade, then
+    // the goods still available (TradeGood numbers); the traded horse's
+    // screens the giver's territories with a horse and the receiver's
+    // without one.
     std::vector<int> options;
 };
+
+// Choices of the Trading screens that are no number of their own.
+inline constexpr int kEndTrading = 0;
+inline constexpr int kMakeATrade = 1;
+inline constexpr int kCancelSelection = -1;
+inline constexpr int kConfirmOffer = 100;
+inline constexpr int kCancelTrade = 101;
 
 using Decide = std::function<int(const Decision&)>;
 
@@ -118,6 +137,6 @@ TPoint pointOnTerritory(int territory);
 // territory owned by a player of the game; each player's territory, city,
 // horse, weapon and boat counts as the map shows them; at most one horse
 // and one weapon per territory and its boats on its ports; no negative
-// stock; no two players with the same place in the turn order or in either
-// ranking. Reports through EXPECT_*.
+// stock; no trading fields left set; no two players with the same place in
+// the turn order or in either ranking. Reports through EXPECT_*.
 void expectGameInvariants();

@@ -38,6 +38,17 @@ struct ScriptedPlayer::State {
     // Whose prompt is up, and the territory the last claim click was on.
     int promptPlayer = -1;
     int claimClicked = -1;
+    // Trading: Select Traders is up (it looks like the Trading screen until
+    // someone is picked), and who composes on the trade screen (1 or 2; 3
+    // once both confirmed, 0 when no trade is open). A click on these
+    // panels shows on the flip after it is read, which may still be the
+    // old screen's last; the frame of the last click tells when the screen
+    // can be judged again. The territory the traded horse's last click was
+    // on.
+    bool selectingTraders = false;
+    int tradeStep = 0;
+    int tradingClickedAt = -10;
+    int horseClicked = -1;
 };
 
 // Each screen: how it is known, whether the player acts once a showing (the
@@ -58,6 +69,9 @@ const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
 // The menus, the set-up of a new game, the claiming, the year message, the
 // quit question and the victory.
 const ScreenRules& setUpScreens();
+// The Trading phase: its screen, Select Traders, the trade screen and the
+// traded horse's two map screens.
+const ScreenRules& tradingScreens();
 
 // Clicks for the tables: the middle of a box, a point, and an answer to a
 // Yes/No question decided through the player (Yes offered first).
