@@ -36,6 +36,7 @@ void Reset() {
     s.imagesDecoded = 0;
     s.fontsLoaded = 0;
     s.drawingOff = false;
+    s.framesDrawn = 0;
     SeedRandom(4660);
 }
 
@@ -77,6 +78,7 @@ void SetLimits(std::int64_t maxTimeMs, int maxFrames) {
 }
 
 Rgba Pixel(int x, int y) {
+    detail::drawPending();
     SDL_Surface* f = S().frameSurface;
     if (!f || x < 0 || y < 0 || x >= f->w || y >= f->h) return {0, 0, 0, 0};
     const Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(f->pixels) + y * f->pitch + x * 4);
@@ -85,6 +87,7 @@ Rgba Pixel(int x, int y) {
 }
 
 bool SaveFrame(const std::string& pngPath) {
+    detail::drawPending();
     SDL_Surface* f = S().frameSurface;
     if (!f) return false;
     return IMG_SavePNG(f, pngPath.c_str()) == 0;
@@ -94,6 +97,7 @@ const std::vector<SoundEvent>& SoundLog() { return S().soundLog; }
 void ClearSoundLog() { S().soundLog.clear(); }
 int ImagesDecoded() { return S().imagesDecoded; }
 int FontsLoaded() { return S().fontsLoaded; }
+int FramesDrawn() { return S().framesDrawn; }
 
 }  // namespace headless
 }  // namespace plat
