@@ -5,6 +5,7 @@
 #include "model/colour_images.h"
 #include "model/font_size.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "model/text_outline.h"
 #include "phases/traded_horse.h"
 #include "screens/frame.h"
@@ -185,6 +186,9 @@ int makeTrade() {
     TTrading& trading = *g.trading;
     plat::Delay(1);
     plat::Poll();
+    // Only a press made once the screen shows counts: the pick buttons lie
+    // over trader 1's goods and Cancel.
+    dropStaleGameInput();
     int active = 1;
     bool confirmed = false;
     bool over = false;

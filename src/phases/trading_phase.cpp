@@ -6,6 +6,7 @@
 #include "model/colour_images.h"
 #include "model/font_size.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "phases/trade_screen.h"
 #include "screens/cancelled_phase.h"
 #include "screens/frame.h"
@@ -104,6 +105,9 @@ Box selectTradersCancelBox() { return panelBox(551, 50, 600, 80); }
 int selectTraders() {
     plat::Delay(1);
     plat::Poll();
+    // Only a press made once the screen shows picks: column 0's button lies
+    // under "Make a Trade".
+    dropStaleGameInput();
     int picked = 0;
     bool cancelled = false;
     const Buttons buttons = selectButtons();
@@ -175,6 +179,7 @@ int tradingPhase() {
     const Buttons buttons = phaseButtons();
     const QuitQuestionScreen quit =
         quitQuestionOver(tradingFrame(), g.tradingChannel, [&] { drawTradingPanel(kTradingTitle, 290, buttons); });
+    dropStaleGameInput();
     bool ended = false;
     while (!ended) {
         tradingFrame().draw();
