@@ -186,8 +186,8 @@ int makeTrade() {
     TTrading& trading = *g.trading;
     plat::Delay(1);
     plat::Poll();
-    // Only a press made once the screen shows counts: the pick buttons lie
-    // over trader 1's goods and Cancel.
+    // Only a press made once the screen shows counts: the pick buttons lay
+    // where trader 1's Confirm and Cancel are.
     dropStaleGameInput();
     int active = 1;
     bool confirmed = false;
