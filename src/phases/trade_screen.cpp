@@ -27,15 +27,18 @@ constexpr int kTraderOneShortMs = 1000;
 // One trader's half of the record.
 struct TraderFields {
     int TTrading::*player;
+    std::string TTrading::*colour;
     std::array<int TTrading::*, kTradeGoodCount> available;
     std::array<int TTrading::*, kTradeGoodCount> offer;
 };
 const TraderFields kTrader1{&TTrading::player1Index,
+                            &TTrading::p1Colour,
                             {&TTrading::p1Iron, &TTrading::p1Coal, &TTrading::p1Trees, &TTrading::p1Gold,
                              &TTrading::p1Horses},
                             {&TTrading::p1TradeIron, &TTrading::p1TradeCoal, &TTrading::p1TradeTrees,
                              &TTrading::p1TradeGold, &TTrading::p1TradeHorses}};
 const TraderFields kTrader2{&TTrading::player2Index,
+                            &TTrading::p2Colour,
                             {&TTrading::p2Iron, &TTrading::p2Coal, &TTrading::p2Trees, &TTrading::p2Gold,
                              &TTrading::p2Horses},
                             {&TTrading::p2TradeIron, &TTrading::p2TradeCoal, &TTrading::p2TradeTrees,
@@ -131,6 +134,14 @@ void endTrading() {
 }
 
 }  // namespace
+
+void nameTrader(int trader, const Tplayer& player) {
+    TTrading& trading = *game().trading;
+    const TraderFields& fields = fieldsOf(trader);
+    trading.*fields.player = player.index;
+    trading.*fields.colour = player.colour;
+    for (std::size_t good = 0; good < kTradeGoodCount; ++good) trading.*fields.available[good] = player.*kStock[good];
+}
 
 int countX(int count, int x) { return count >= 10 ? x : x + 5; }
 

@@ -21,6 +21,12 @@ Box tradeGoodBox(int trader, int good);
 Box tradeConfirmBox(int trader);
 Box tradeCancelBox(int trader);
 
+class Tplayer;
+
+// Puts the player in the trade record as trader 1 or 2, with its stock
+// available to offer.
+void nameTrader(int trader, const Tplayer& player);
+
 // Runs the screen on the traders and stocks in the trade record. Confirmed
 // by both, the net horses move on the map and the offers change hands; in
 // every case the trading fields of every player and the record are reset

@@ -66,29 +66,9 @@ bool skipped() {
 
 // The record takes the two picked people, trader 1 first in the player list.
 void nameTraders() {
-    TTrading& trading = *game().trading;
     int trader = 0;
-    for (const auto& player : game().playerList.Walk()) {
-        if (player->tradingDetails != kSelected || trader == 2) continue;
-        ++trader;
-        if (trader == 1) {
-            trading.player1Index = player->index;
-            trading.p1Colour = player->colour;
-            trading.p1Coal = player->coal;
-            trading.p1Gold = player->gold;
-            trading.p1Horses = player->horses;
-            trading.p1Iron = player->iron;
-            trading.p1Trees = player->trees;
-        } else {
-            trading.player2Index = player->index;
-            trading.p2Colour = player->colour;
-            trading.p2Coal = player->coal;
-            trading.p2Gold = player->gold;
-            trading.p2Horses = player->horses;
-            trading.p2Iron = player->iron;
-            trading.p2Trees = player->trees;
-        }
-    }
+    for (const auto& player : game().playerList.Walk())
+        if (player->tradingDetails == kSelected && trader < 2) nameTrader(++trader, *player);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/headless.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
+#include "support/people_on_board.h"
 #include "support/scripted_player.h"
 
 namespace {
@@ -22,15 +22,6 @@ namespace {
 namespace hl = plat::headless;
 
 constexpr const char* kColours[] = {"green", "red", "blue", "yellow"};
-
-// Spread seeds: the first draws after small neighbouring seeds are all small.
-int seedWhoseFirstDraw(const std::function<bool(int)>& wanted) {
-    for (int n = 1;; ++n) {
-        const int seed = n * 8021927;
-        plat::SeedRandom(seed);
-        if (wanted(plat::RandomInt(0, 6))) return seed;
-    }
-}
 
 // Three territories a person in a row: A B C for player 0, D E F for
 // player 1, G H I for player 2, J K L for player 3.
@@ -45,22 +36,11 @@ protected:
     void people(int count) {
         const std::string row = std::string("ABCDEFGHIJKL").substr(0, static_cast<std::size_t>(3 * count));
         buildBoard({row, row});
-        for (int i = 0; i < count; ++i) {
-            auto player = Tplayer::Create();
-            player->humanPlayer = 1;
-            player->colour = kColours[i];
-            player->determineColours();
-        }
-        g().gameInfo->players = count;
-        for (const auto& t : g().territoryList.Walk()) {
-            const int owner = t->index / 3;
-            t->playerIndex = owner;
-            t->colour = kColours[owner];
-            playerByIndex(owner)->wonTerritory();
-        }
+        for (int i = 0; i < count; ++i) addPerson(kColours[i]);
+        for (const auto& t : g().territoryList.Walk()) own(t->fileIdentifier, *playerByIndex(t->index / 3));
     }
     Tplayer& player(int i) { return *playerByIndex(i); }
-    Tterritory& territory(const std::string& id) { return *territoryByIdentifier(id); }
+    Tterritory& territory(const std::string& id) { return territoryNamed(id); }
     void putHorse(const std::string& id) {
         territory(id).horse = 1;
         player(territory(id).playerIndex).horses += 1;
