@@ -15,15 +15,11 @@ constexpr int kHumanIndex = 1;
 // The chosen territory blinks this long before it is claimed.
 constexpr int kShowChoiceMs = 1000;
 
-void emptyAdjacentList() {
-    for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
-}
-
 // Neighbours owned by the computer and by the human, counted from a scan of
 // this territory alone.
 void countNeighbours(const Tterritory& territory, int& computerOwned, int& humanOwned) {
     GameState& g = game();
-    emptyAdjacentList();
+    emptyAdjacentTiles();
     g.fight->fileIdentifier = territory.fileIdentifier;
     findAdjacentTerritories();
     computerOwned = 0;
@@ -32,7 +28,7 @@ void countNeighbours(const Tterritory& territory, int& computerOwned, int& human
         if (entry->playerIndex == kComputerIndex) ++computerOwned;
         if (entry->playerIndex == kHumanIndex) ++humanOwned;
     }
-    emptyAdjacentList();
+    emptyAdjacentTiles();
 }
 
 void showChoice(const Tplayer& computer, int territoryIndex) {
@@ -79,11 +75,6 @@ std::shared_ptr<TComputerTerritoryPicker> bestScoreSheet() {
         if (!best || sheet->overallScore > best->overallScore) best = sheet;
     }
     return best;
-}
-
-int discardScoreSheets() {
-    for (const auto& sheet : game().pickerList.Walk()) sheet->destroy();
-    return 0;
 }
 
 bool computerClaimTurn(Tplayer& computer) {

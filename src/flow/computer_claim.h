@@ -5,8 +5,9 @@
 
 #include <memory>
 
+#include "model/computer_territory_picker.h"
+
 class Tplayer;
-class TComputerTerritoryPicker;
 
 // One turn of the computer player. Returns true when it took every remaining
 // territory, which ends the claiming.
@@ -19,12 +20,9 @@ bool handsOverRemaining(int difficulty, int unowned);
 // Fills one score sheet per unowned territory, in territory number order:
 // resource value, plus the neighbours the computer (player 0) owns, minus
 // those the human (player 1) owns. The sheets stay in pickerList until
-// discardScoreSheets.
+// discardScoreSheets (model/computer_territory_picker.h).
 int scoreUnownedTerritories();
 
 // The first sheet with the highest overall score, so equal scores go to the
 // lower territory number. nullptr when there are no sheets.
 std::shared_ptr<TComputerTerritoryPicker> bestScoreSheet();
-
-// Empties pickerList; the sheets never outlive one decision.
-int discardScoreSheets();

@@ -63,3 +63,8 @@ int findAdjacentTerritories() {
     });
     return g.adjacentTileList.Count();
 }
+
+int emptyAdjacentTiles() {
+    for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
+    return 0;
+}

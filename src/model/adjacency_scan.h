@@ -22,3 +22,6 @@ int findAdjacentTerritories();
 // Adds the territory of the tile at column x, row y unless a territory with
 // the same map character is already listed.
 int addAdjacentTerritory(int x, int y);
+
+// Destroys every entry of adjacentTileList, for a caller done with a scan.
+int emptyAdjacentTiles();

@@ -14,3 +14,8 @@ std::shared_ptr<TComputerTerritoryPicker> TComputerTerritoryPicker::Create() {
     sheet->index = list.Count() - 1;
     return sheet;
 }
+
+int discardScoreSheets() {
+    for (const auto& sheet : game().pickerList.Walk()) sheet->destroy();
+    return 0;
+}

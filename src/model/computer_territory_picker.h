@@ -33,3 +33,6 @@ public:
 
     static std::shared_ptr<TComputerTerritoryPicker> Create();
 };
+
+// Empties pickerList; the sheets never outlive one decision.
+int discardScoreSheets();

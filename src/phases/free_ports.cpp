@@ -24,3 +24,14 @@ TPoint findFreePort(const std::string& fileIdentifier) {
         }
     return TPoint{lastPortColumn, -1};
 }
+
+void dockBoat(const TPoint& port, Tterritory& territory) {
+    GameState& g = game();
+    if (port.x < 0 || port.y < 0 || port.x >= kGridColumns || port.y >= kGridRows) return;
+    const auto& tile = g.tileGrid[port.x][port.y];
+    if (!tile) return;
+    tile->boat = 1;
+    tile->boatPic = g.gameInfo->boatPic;
+    tile->boatTerritoryIndex = territory.index;
+    territory.boats += 1;
+}

@@ -6,6 +6,8 @@
 
 #include "model/point.h"
 
+class Tterritory;
+
 // The first port without a boat, rows top to bottom, columns left to right,
 // and for each land tile its left, right, upper and lower neighbour. When
 // every port holds a boat: (column of the last port seen, -1). When the
@@ -14,3 +16,7 @@ TPoint findFreePort(const std::string& fileIdentifier);
 
 // A result of findFreePort that names a port.
 inline bool isFreePort(const TPoint& port) { return port.x != -1 && port.y != -1; }
+
+// Puts a boat of `territory` on the water tile at column port.x, row port.y
+// and counts it in the territory's boats. The owner's count is the caller's.
+void dockBoat(const TPoint& port, Tterritory& territory);

@@ -35,10 +35,6 @@ void bearHorse(int territoryIndex, const Tterritory& grazing, Tplayer& owner) {
     drawProductionFrame(owner);
 }
 
-void clearPastures() {
-    for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
-}
-
 // Every candidate blinks up once, then shows its owner's land again.
 void showPastures(const Tterritory& grazing, const Tplayer& owner) {
     const auto entries = game().adjacentTileList.Snapshot();
@@ -110,7 +106,7 @@ int findOwnedNeighbours(int playerIndex, const std::string& fileIdentifier, int 
 int listPastures(int playerIndex, const std::string& fileIdentifier) {
     // Entries left by an earlier user of the list would be taken for
     // pastures, possibly another player's.
-    clearPastures();
+    emptyAdjacentTiles();
     return findOwnedNeighbours(playerIndex, fileIdentifier, 0);
 }
 
@@ -131,5 +127,5 @@ void breedHorse(Tterritory& grazing, Tplayer& owner) {
         refuse(kNoNewPastures, kAllPasturesTakenMs, owner);
     else
         bearOnPasture(grazing, owner);
-    clearPastures();
+    emptyAdjacentTiles();
 }

@@ -4,7 +4,6 @@
 
 #include "model/colour_images.h"
 #include "model/game_state.h"
-#include "model/stale_input.h"
 #include "model/tile_pictures.h"
 #include "phases/item_placement.h"
 #include "screens/frame.h"
@@ -38,7 +37,6 @@ std::shared_ptr<Tterritory> chooseTerritory(const Tplayer& player, const char* p
                                          return suits(t) ? PickVerdict::Take : PickVerdict::Ignore;
                                      }};
     plat::MoveMouse(g.halfXSize - 100, g.halfYSize);
-    dropStaleGameInput();
     for (;;) {
         const auto territory = pickTerritory(screen).territory;
         // A map choice puts the pointer back where the territory was clicked.

@@ -367,16 +367,21 @@ TEST_F(HorseTransfer, OnlyTheRightTerritoriesAnswerAndNoChoosesAgain) {
     const TPoint b = pointOnTerritory(territory("B").index);
     const TPoint d = pointOnTerritory(territory("D").index);
     std::deque<TPoint> script = {b, d, water, {300, 560}, a};
-    // Each step waits for its screen. A question still stands on the flip
-    // after its answer was read, so a screen is answered again only once
-    // it has stood for a few frames.
+    // Each step waits for its screen to stand a frame (a click given on the
+    // frame that first shows a screen may be meant for the one before). A
+    // question still stands on the flip after its answer was read, so a
+    // screen is answered again only once it has stood for a few frames.
     std::vector<std::string> prompts;
     std::string actedOn;
     int actedAt = -10;
+    int shownSince = 0;
     hl::OnFlip([&](int frame) {
         const std::string& line = g().gameText->txt1;
-        if (prompts.empty() || prompts.back() != line) prompts.push_back(line);
-        if (hl::PendingInput() > 0 || (line == actedOn && frame - actedAt < 3)) return;
+        if (prompts.empty() || prompts.back() != line) {
+            prompts.push_back(line);
+            shownSince = frame;
+        }
+        if (hl::PendingInput() > 0 || frame == shownSince || (line == actedOn && frame - actedAt < 3)) return;
         actedOn = line;
         actedAt = frame;
         if (line == kRemoveHorsePrompt && !script.empty()) {

@@ -36,6 +36,15 @@ enum class Screen {
     QuitQuestion,
     YearMessage,
     Victory,
+    // The Development phase (scripted_development.cpp).
+    LocateStockpile,
+    LocateWeapon,
+    LocateCity,
+    PlaceBoat,
+    LocateQuestion,
+    GoldQuestion,
+    DevelopmentMenu,
+    // The Trading phase (scripted_trading.cpp).
     TradingPhase,
     SelectTraders,
     TradeOffer,
@@ -62,19 +71,24 @@ struct Decision {
     // then 0 (No); the quit question 'n' then 'y'; the main menu its
     // MenuButton values; the map list the positions of its names; the
     // colour choice the free squares; the claiming the unowned territories
-    // by number. The Trading screen offers kEndTrading then kMakeATrade;
-    // Select Traders the people not yet picked by player index, then
-    // kCancelSelection; the trade screen kConfirmOffer, kCancelTrade, then
-    // the goods still available (TradeGood numbers); the traded horse's
-    // screens the giver's territories with a horse and the receiver's
-    // without one.
+    // by number; the locate screens the territories that take the item by
+    // number, then kCancelChoice where the screen has Cancel; the
+    // Development menu the DevelopmentButton values of the items that can be
+    // paid for and placed, then kEndDevelopmentButton, then kSaveChoice. The
+    // Trading screen offers kEndTrading then kMakeATrade; Select Traders the
+    // people not yet picked by player index, then kCancelChoice; the trade
+    // screen kConfirmOffer, kCancelTrade, then the goods still available
+    // (TradeGood numbers); the traded horse's screens the giver's
+    // territories with a horse and the receiver's without one.
     std::vector<int> options;
 };
 
-// Choices of the Trading screens that are no number of their own.
+// The choices that are no territory or button of the screen's own.
+inline constexpr int kCancelChoice = -1;
+inline constexpr int kSaveChoice = -2;
+// The Trading screens' own.
 inline constexpr int kEndTrading = 0;
 inline constexpr int kMakeATrade = 1;
-inline constexpr int kCancelSelection = -1;
 inline constexpr int kConfirmOffer = 100;
 inline constexpr int kCancelTrade = 101;
 
@@ -136,7 +150,8 @@ TPoint pointOnTerritory(int territory);
 // What must hold of a game between two phases (and once set up): every
 // territory owned by a player of the game; each player's territory, city,
 // horse, weapon and boat counts as the map shows them; at most one horse
-// and one weapon per territory and its boats on its ports; no negative
-// stock; no trading fields left set; no two players with the same place in
-// the turn order or in either ranking. Reports through EXPECT_*.
+// and one weapon per territory and its boats on its ports; at most one
+// stockpile per player; no negative stock; no trading fields left set; no
+// two players with the same place in the turn order or in either ranking.
+// Reports through EXPECT_*.
 void expectGameInvariants();

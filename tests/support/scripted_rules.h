@@ -38,6 +38,19 @@ struct ScriptedPlayer::State {
     // Whose prompt is up, and the territory the last claim click was on.
     int promptPlayer = -1;
     int claimClicked = -1;
+    // The player whose turn a phase's screens are for, as the phase tables
+    // follow the turn order; -1 between turns. The Development table: the
+    // people still to take their turn, in turn order (the first is on), and
+    // the phase's music plays counted so far, a new play being a new phase.
+    int turnPlayer = -1;
+    std::vector<int> developmentTurns;
+    int developmentPhases = 0;
+    // The locate screens: the territory clicked last, until a question about
+    // it is answered; the screen's prompt; the destinations a shipped boat
+    // could not reach on this showing.
+    int locateClicked = -1;
+    std::string locatePrompt;
+    std::vector<int> boatUnreachable;
     // Trading: Select Traders is up (it looks like the Trading screen until
     // someone is picked), and who composes on the trade screen (1 or 2; 3
     // once both confirmed, 0 when no trade is open). A click on these
@@ -72,6 +85,10 @@ const ScreenRules& setUpScreens();
 // The Trading phase: its screen, Select Traders, the trade screen and the
 // traded horse's two map screens.
 const ScreenRules& tradingScreens();
+
+// The Development phase's screens: the locate screens, Place Your Boat, the
+// gold questions and the menu.
+const ScreenRules& developmentScreens();
 
 // Clicks for the tables: the middle of a box, a point, and an answer to a
 // Yes/No question decided through the player (Yes offered first).

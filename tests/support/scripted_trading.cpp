@@ -65,9 +65,9 @@ void pickTrader(ScriptedPlayer& p) {
         else
             options.push_back(person->index);
     }
-    options.push_back(kCancelSelection);
+    options.push_back(kCancelChoice);
     const int choice = p.choose({.screen = Screen::SelectTraders, .options = options});
-    if (choice == kCancelSelection) {
+    if (choice == kCancelChoice) {
         s.selectingTraders = false;
         clickPanel(p, selectTradersCancelBox());
         return;

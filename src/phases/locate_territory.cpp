@@ -1,0 +1,73 @@
+#include "phases/locate_territory.h"
+
+#include "model/colour_images.h"
+#include "model/game_state.h"
+#include "model/tile_pictures.h"
+
+namespace {
+
+constexpr int kPromptOffsetFromCentre = 200;
+constexpr int kQuestionOffsetFromCentre = 240;
+// The question's labels stand where a 19-character text would end.
+constexpr int kQuestionLength = 19;
+
+void repaint(const LocatingPlayer& player, const Tterritory& territory) {
+    setTerritoryTiles(std::to_string(territory.index), landImage(player.colourName));
+}
+
+}  // namespace
+
+Box locateCancelBox() {
+    const int left = game().halfXSize - kPromptOffsetFromCentre + 330;
+    return panelBox(left, 55, left + 90, 90);
+}
+
+YesNoQuestion locateQuestion() {
+    return {.question = kSelectThisTerritory,
+            .length = kQuestionLength,
+            .textOffset = game().halfXSize - kQuestionOffsetFromCentre,
+            .mapChoice = true};
+}
+
+Frame locateFrame(const LocatingPlayer& player) {
+    return {.textX = game().halfXSize - kPromptOffsetFromCentre, .colour = player.colour, .panelPlayer = player.index};
+}
+
+void pointerToLocateStart() {
+    const GameState& g = game();
+    plat::MoveMouse(g.halfXSize - 100, g.halfYSize);
+}
+
+void pointerToDevelopmentMenu() { plat::MoveMouse(300, 545); }
+
+std::shared_ptr<Tterritory> locateTerritory(const LocatingPlayer& player, const LocateScreen& screen) {
+    TGameText& text = *game().gameText;
+    const Frame frame = locateFrame(player);
+    const TerritoryPickScreen pickScreen{.prompt = screen.prompt,
+                                         .cancel = screen.cancel,
+                                         .cancelBox = locateCancelBox(),
+                                         .frame = frame,
+                                         .judge = screen.judge};
+    for (;;) {
+        const TerritoryPick pick = pickTerritory(pickScreen);
+        if (!pick.territory) {
+            text.clearTxt();
+            return nullptr;
+        }
+        Tterritory& territory = *pick.territory;
+        if (screen.beforeQuestion && !screen.beforeQuestion(territory)) continue;
+        // Cancel does not answer the question, so it is not shown with it.
+        text.clearTxt();
+        if (askAboutTerritory(locateQuestion(), frame, territory.index) == 1) return pick.territory;
+        repaint(player, territory);
+        if (screen.afterNo) screen.afterNo();
+    }
+}
+
+void showPlaced(const LocatingPlayer& player, const Tterritory& territory) {
+    game().gameText->clearTxt();
+    repaint(player, territory);
+    Frame frame = locateFrame(player);
+    frame.messageLines = false;
+    frame.draw();
+}
