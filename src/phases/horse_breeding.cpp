@@ -1,7 +1,6 @@
 #include "phases/horse_breeding.h"
 
-#include <algorithm>
-
+#include "model/adjacency_scan.h"
 #include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
@@ -17,9 +16,6 @@ constexpr int kTooManyHorsesMs = 1500;
 constexpr int kNoNeighbourPauseMs = 300;
 constexpr int kNoNeighbourMs = 2000;
 constexpr int kAllPasturesTakenMs = 1500;
-
-int searchColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
-int searchRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
 
 void refuse(const std::string& text, int ms, const Tplayer& owner) {
     GameState& g = game();
@@ -37,10 +33,6 @@ void bearHorse(int territoryIndex, const Tterritory& grazing, Tplayer& owner) {
     g.gameText->horseAmount = owner.horses;
     plat::PlaySound(g.sounds->productionBeep);
     drawProductionFrame(owner);
-}
-
-void clearPastures() {
-    for (const auto& entry : game().adjacentTileList.Walk()) entry->destroy();
 }
 
 // Every candidate blinks up once, then shows its owner's land again.
@@ -102,30 +94,19 @@ int addOwnedNeighbour(int x, int y, int depth, int playerIndex) {
 
 int findOwnedNeighbours(int playerIndex, const std::string& fileIdentifier, int depth) {
     GameState& g = game();
-    const int columns = searchColumns();
-    const int rows = searchRows();
-    auto consider = [&](int x, int y) {
+    forEachBorderingTile(fileIdentifier, [&](int x, int y) {
         const auto& neighbour = g.tileGrid[x][y];
         if (!neighbour || neighbour->fileIdentifier == fileIdentifier) return;
         if (neighbour->fileIdentifier == kWaterCharacter) return;
         addOwnedNeighbour(x, y, depth, playerIndex);
-    };
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x) {
-            const auto& tile = g.tileGrid[x][y];
-            if (!tile || tile->fileIdentifier != fileIdentifier) continue;
-            if (x > 0) consider(x - 1, y);
-            if (x < columns - 1) consider(x + 1, y);
-            if (y > 0) consider(x, y - 1);
-            if (y < rows - 1) consider(x, y + 1);
-        }
+    });
     return g.adjacentTileList.Count();
 }
 
 int listPastures(int playerIndex, const std::string& fileIdentifier) {
     // Entries left by an earlier user of the list would be taken for
     // pastures, possibly another player's.
-    clearPastures();
+    emptyAdjacentTiles();
     return findOwnedNeighbours(playerIndex, fileIdentifier, 0);
 }
 
@@ -146,5 +127,5 @@ void breedHorse(Tterritory& grazing, Tplayer& owner) {
         refuse(kNoNewPastures, kAllPasturesTakenMs, owner);
     else
         bearOnPasture(grazing, owner);
-    clearPastures();
+    emptyAdjacentTiles();
 }

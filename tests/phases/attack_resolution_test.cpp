@@ -12,45 +12,22 @@
 #include "platform/headless.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
+#include "support/people_on_board.h"
 
 namespace {
 
 namespace hl = plat::headless;
 
-// Seeds spread over the generator's range: the first draws after small
-// neighbouring seeds are all small.
-int spreadSeed(int n) { return n * 8021927; }
 
 class AttackResolution : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        attacker = makePlayer("green");
-        defender = makePlayer("red");
+        attacker = addPerson("green");
+        defender = addPerson("red");
     }
 
-    static std::shared_ptr<Tplayer> makePlayer(const std::string& colour) {
-        auto player = Tplayer::Create();
-        player->humanPlayer = 1;
-        player->colour = colour;
-        player->determineColours();
-        return player;
-    }
-
-    Tterritory& territory(const std::string& id) { return *territoryByIdentifier(id); }
-
-    void own(const std::string& id, Tplayer& player) {
-        Tterritory& t = territory(id);
-        t.playerIndex = player.index;
-        t.colour = player.colour;
-        player.wonTerritory();
-    }
-    // One resource, placed the way the deal places it.
-    void give(const std::string& id, int Tterritory::*resource) {
-        Tterritory& t = territory(id);
-        t.*resource = 1;
-        t.resources = 1;
-    }
+    Tterritory& territory(const std::string& id) { return territoryNamed(id); }
     // A city as the city screen builds it.
     void buildCity(const std::string& id) {
         Tterritory& t = territory(id);

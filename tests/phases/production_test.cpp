@@ -2,7 +2,6 @@
 // where the new horse goes.
 #include "phases/production_phase.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,19 +11,11 @@
 #include "platform/headless.h"
 #include "support/board_builder.h"
 #include "support/game_fixture.h"
+#include "support/people_on_board.h"
 
 namespace {
 
 namespace hl = plat::headless;
-
-// A seed whose first draw from 0 to 6 passes the test.
-int seedWhoseFirstDraw(const std::function<bool(int)>& wanted) {
-    for (int n = 1;; ++n) {
-        const int seed = n * 8021927;
-        plat::SeedRandom(seed);
-        if (wanted(plat::RandomInt(0, 6))) return seed;
-    }
-}
 
 class Production : public ScreenFixture {
 protected:
@@ -48,28 +39,7 @@ protected:
         watchMessages();
     }
 
-    std::shared_ptr<Tplayer> addPlayer(const std::string& colour) {
-        auto player = Tplayer::Create();
-        player->humanPlayer = 1;
-        player->colour = colour;
-        player->determineColours();
-        g().gameInfo->players = g().playerList.Count();
-        return player;
-    }
-
-    Tterritory& territory(const std::string& id) { return *territoryByIdentifier(id); }
-
-    void own(const std::string& id, Tplayer& player) {
-        Tterritory& t = territory(id);
-        t.playerIndex = player.index;
-        t.colour = player.colour;
-        player.wonTerritory();
-    }
-    void give(const std::string& id, int Tterritory::*resource) {
-        Tterritory& t = territory(id);
-        t.*resource = 1;
-        t.resources = 1;
-    }
+    Tterritory& territory(const std::string& id) { return territoryNamed(id); }
     void putHorse(const std::string& id) {
         Tterritory& t = territory(id);
         t.horse = 1;
@@ -95,7 +65,7 @@ protected:
 
 TEST_F(Production, APreventedYearOnlyShowsTheEvent) {
     buildBoard({"AB"});
-    auto player = addPlayer("green");
+    auto player = addPerson("green");
     own("A", *player);
     own("B", *player);
     give("A", &Tterritory::coal);
@@ -115,8 +85,8 @@ TEST_F(Production, APreventedYearOnlyShowsTheEvent) {
 // D: nobody's trees, E: no resource.
 TEST_F(Production, EachOwnedResourceYieldsOneUnitOrTwoWhenDoubled) {
     buildBoard({"AB0CDE"});
-    auto first = addPlayer("green");
-    auto second = addPlayer("red");
+    auto first = addPerson("green");
+    auto second = addPerson("red");
     for (const char* id : {"A", "B", "E"}) own(id, *first);
     own("C", *second);
     give("A", &Tterritory::coal);
@@ -148,8 +118,8 @@ TEST_F(Production, HorsesBreedUpToSeventeenInTwenty) {
         {17, 20, 0, 0, 0}, {18, 21, 0, 0, 1}, {10, 12, 7, 8, 0}, {11, 12, 7, 8, 1},
         {5, 6, 0, 0, 0},   {6, 7, 0, 0, 1},   {0, 1, 0, 0, 0},
     };
-    auto alive = addPlayer("green");
-    auto dead = addPlayer("red");
+    auto alive = addPerson("green");
+    auto dead = addPerson("red");
     dead->alive = 0;
     for (const Case& c : cases) {
         alive->horses = c.horses;
@@ -163,7 +133,7 @@ TEST_F(Production, HorsesBreedUpToSeventeenInTwenty) {
 
 TEST_F(Production, AtTheLimitTheGrazingLandStillGetsItsHorse) {
     buildBoard({"G"});
-    auto player = addPlayer("green");
+    auto player = addPerson("green");
     own("G", *player);
     give("G", &Tterritory::grazing);
     player->horses = 17;
@@ -206,13 +176,13 @@ TEST_F(Production, TheNewHorseFindsAFreePastureOverTheOwnersLand) {
         for (int n = 1; n <= 12; ++n) {
             restart();
             buildBoard(c.rows);
-            auto player = addPlayer("green");
-            auto other = addPlayer("red");
+            auto player = addPerson("green");
+            auto other = addPerson("red");
             for (const auto& t : g().territoryList.Walk())
                 own(t->fileIdentifier, c.others.find(t->fileIdentifier) == std::string::npos ? *player : *other);
             give("G", &Tterritory::grazing);
             for (char id : c.horses) putHorse(std::string(1, id));
-            plat::SeedRandom(n * 8021927);
+            plat::SeedRandom(spreadSeed(n));
 
             const std::int64_t start = hl::Now();
             breedHorse(territory("G"), *player);
@@ -240,8 +210,8 @@ TEST_F(Production, TheNewHorseFindsAFreePastureOverTheOwnersLand) {
 // land without a horse; the new horse must still go to the owner's land.
 TEST_F(Production, ALeftoverListEntryIsNoPasture) {
     buildBoard({"GAB0X"});
-    auto player = addPlayer("green");
-    auto other = addPlayer("red");
+    auto player = addPerson("green");
+    auto other = addPerson("red");
     for (const char* id : {"G", "A", "B"}) own(id, *player);
     own("X", *other);
     give("G", &Tterritory::grazing);
@@ -256,7 +226,7 @@ TEST_F(Production, ALeftoverListEntryIsNoPasture) {
             territory("B").horseRemove();
             player->horses -= 1;
         }
-        plat::SeedRandom(n * 8021927);
+        plat::SeedRandom(spreadSeed(n));
         breedHorse(territory("G"), *player);
         EXPECT_EQ(1, territory("B").horse);
         EXPECT_EQ(0, territory("X").horse);
@@ -267,7 +237,7 @@ TEST_F(Production, ALeftoverListEntryIsNoPasture) {
 TEST_F(Production, TheSearchListsNeighboursOncePerBorderAndTheRestOnce) {
     // A shares two edges with G, B one; C lies behind A.
     buildBoard({"GA", "GAC", "B"});
-    auto player = addPlayer("green");
+    auto player = addPerson("green");
     for (const char* id : {"G", "A", "B", "C"}) own(id, *player);
     std::string listed;
     listPastures(player->index, "G");
@@ -282,8 +252,8 @@ TEST_F(Production, AFixedSeedGivesAFixedYear) {
     auto play = [&] {
         restart();
         buildBoard({"GAAB0H", "GCCB0H", "DDEE0K"});
-        auto first = addPlayer("green");
-        auto second = addPlayer("red");
+        auto first = addPerson("green");
+        auto second = addPerson("red");
         for (const char* id : {"G", "A", "B", "C", "D"}) own(id, *first);
         for (const char* id : {"E", "H", "K"}) own(id, *second);
         give("G", &Tterritory::grazing);

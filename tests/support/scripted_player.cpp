@@ -76,6 +76,32 @@ std::vector<int> startingWith(int first, std::vector<int> values) {
 
 }  // namespace
 
+int playerOfTitle(const std::string& title) {
+    for (const hl::DrawnText& t : hl::DrawnTexts()) {
+        if (t.text != title || (t.r == 0 && t.g == 0 && t.b == 0)) continue;
+        for (const auto& player : g().playerList.Walk())
+            if (player->colourRed == t.r && player->colourGreen == t.g && player->colourBlue == t.b)
+                return player->index;
+    }
+    return -1;
+}
+
+bool touches(int a, int b) {
+    const auto& grid = g().tileGrid;
+    for (int y = 0; y < kGridRows; ++y)
+        for (int x = 0; x < kGridColumns; ++x) {
+            const auto& tile = grid[x][y];
+            if (!tile || tile->fileIdentifier == kWaterCharacter || tile->territoryIndex != a) continue;
+            const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& [nx, ny] : around) {
+                if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows || !grid[nx][ny]) continue;
+                const Ttiles& n = *grid[nx][ny];
+                if (n.fileIdentifier != kWaterCharacter && n.territoryIndex == b) return true;
+            }
+        }
+    return false;
+}
+
 void clickIn(const Box& box) { hl::Click((box.left + box.right) / 2, (box.top + box.bottom) / 2); }
 void clickAt(const TPoint& point) { hl::Click(point.x, point.y); }
 
@@ -224,7 +250,7 @@ const ScreenRules& setUpScreens() { return kSetUpScreens; }
 
 const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
     static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {
-        setUpScreens(), developmentScreens(), shipmentScreens()};
+        setUpScreens(), developmentScreens(), tradingScreens(), shipmentScreens(), conquestScreens()};
     return tables;
 }
 
@@ -250,6 +276,11 @@ const char* screenName(Screen screen) {
         case Screen::HorseStop: return "horse's stop";
         case Screen::LoadQuestion: return "load question";
         case Screen::SelectThisBoat: return "Select this Boat?";
+        case Screen::ConquestTurn: return "Conquest turn";
+        case Screen::AttackWhere: return "Attack Where?";
+        case Screen::PlanAttack: return "attack planning";
+        case Screen::Forces: return "Forces";
+        case Screen::AllySide: return "ally's side";
         case Screen::LocateStockpile: return "Locate Your Stockpile";
         case Screen::LocateWeapon: return "Locate Weapon";
         case Screen::LocateCity: return "Locate City";
@@ -257,6 +288,13 @@ const char* screenName(Screen screen) {
         case Screen::LocateQuestion: return "Select this Territory? (locate)";
         case Screen::GoldQuestion: return "gold question";
         case Screen::DevelopmentMenu: return "Development menu";
+        case Screen::TradingPhase: return "Trading";
+        case Screen::SelectTraders: return "Select Traders";
+        case Screen::TradeOffer: return "Make The Trade";
+        case Screen::RemoveTradedHorse: return "Select a Horse to Remove";
+        case Screen::RemoveHorseQuestion: return "Select this Horse?";
+        case Screen::PlaceTradedHorse: return "Place your Traded Horse";
+        case Screen::PlaceHorseQuestion: return "traded horse's territory question";
     }
     return "?";
 }
@@ -373,6 +411,8 @@ void expectGameInvariants() {
     for (const auto& p : state.playerList.Walk()) {
         SCOPED_TRACE("player " + std::to_string(p->index));
         int territories = 0, cities = 0, horses = 0, weapons = 0, boats = 0, stockpiles = 0;
+        EXPECT_EQ("", p->tradingDetails) << "trading fields left behind";
+        EXPECT_EQ(0, p->tradingSequence);
         for (const auto& t : state.territoryList.Walk()) {
             if (t->playerIndex != p->index) continue;
             ++territories;

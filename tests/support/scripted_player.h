@@ -44,6 +44,14 @@ enum class Screen {
     LocateQuestion,
     GoldQuestion,
     DevelopmentMenu,
+    // The Trading phase (scripted_trading.cpp).
+    TradingPhase,
+    SelectTraders,
+    TradeOffer,
+    RemoveTradedHorse,
+    RemoveHorseQuestion,
+    PlaceTradedHorse,
+    PlaceHorseQuestion,
     // The Shipment phase (scripted_shipment.cpp).
     ShipmentTurn,
     ShipWhat,
@@ -52,6 +60,12 @@ enum class Screen {
     HorseStop,
     LoadQuestion,
     SelectThisBoat,
+    // The Conquest phase (scripted_conquest.cpp).
+    ConquestTurn,
+    AttackWhere,
+    PlanAttack,
+    Forces,
+    AllySide,
 };
 
 const char* screenName(Screen screen);
@@ -75,15 +89,32 @@ struct Decision {
     // number, then kCancelChoice where the screen has Cancel; the
     // Development menu the DevelopmentButton values of the items that can be
     // paid for and placed, then kEndDevelopmentButton, then kSaveChoice. The
-    // Shipment turn, "Ship What?" and the horse's stop offer their buttons
+    // Trading screen offers kEndTrading then kMakeATrade; Select Traders the
+    // people not yet picked by player index, then kCancelChoice; the trade
+    // screen kConfirmOffer, kCancelTrade, then the goods still available
+    // (TradeGood numbers); the traded horse's screens the giver's
+    // territories with a horse and the receiver's without one. The Shipment
+    // turn, "Ship What?" and the horse's stop offer their buttons
     // (TurnButton, ShipWhatButton, StopButton values); the unit and
-    // destination screens territories by number, then -1 for Cancel.
+    // destination screens territories by number, then -1 for Cancel. The
+    // Conquest turn offers its ConquestButton values (Plan Attack while one
+    // is left and not cancelled), then kSaveChoice; "Attack Where?" the
+    // untried enemy territories bordering the attacker, kCancelChoice, then
+    // those across the water; the planning panel its PlanningButton values
+    // in the order Attack, Ally #1, Ally #2, Replan, Bring Forces; the Forces
+    // menu the ForcesButton values offered; the allies' screen
+    // AllyChoiceButton values.
     std::vector<int> options;
 };
 
 // The choices that are no territory or button of the screen's own.
 inline constexpr int kCancelChoice = -1;
 inline constexpr int kSaveChoice = -2;
+// The Trading screens' own.
+inline constexpr int kEndTrading = 0;
+inline constexpr int kMakeATrade = 1;
+inline constexpr int kConfirmOffer = 100;
+inline constexpr int kCancelTrade = 101;
 
 using Decide = std::function<int(const Decision&)>;
 
@@ -144,7 +175,8 @@ TPoint pointOnTerritory(int territory);
 // territory owned by a player of the game; each player's territory, city,
 // horse, weapon and boat counts as the map shows them; at most one horse
 // and one weapon per territory and its boats on its ports; at most one
-// stockpile per player; no negative stock; no unit left in hand; no two
-// players with the same place in the turn order or in either ranking.
+// stockpile per player; no negative stock; no trading fields left set; no
+// unit left in hand; no two players with the same place in the turn order
+// or in either ranking.
 // Reports through EXPECT_*.
 void expectGameInvariants();

@@ -58,6 +58,24 @@ struct ScriptedPlayer::State {
     int locateClicked = -1;
     std::string locatePrompt;
     std::vector<int> boatUnreachable;
+    // Trading: Select Traders is up (it looks like the Trading screen until
+    // someone is picked), and who composes on the trade screen (1 or 2; 3
+    // once both confirmed, 0 when no trade is open). A click on these
+    // panels shows on the flip after it is read, which may still be the
+    // old screen's last; the frame of the last click tells when the screen
+    // can be judged again. The territory the traded horse's last click was
+    // on.
+    bool selectingTraders = false;
+    int tradeStep = 0;
+    int tradingClickedAt = -10;
+    int horseClicked = -1;
+    // The Conquest turn being played: whose it is (-1 between turns), the
+    // attack number its panel offers (3 when none), the targets planned for
+    // that attack, and whether "Attack Where?" was cancelled, which ends it.
+    int conquestPlayer = -1;
+    int attackNumber = 0;
+    std::vector<int> targetsPlanned;
+    bool attackCancelled = false;
 };
 
 // Each screen: how it is known, whether the player acts once a showing (the
@@ -78,14 +96,27 @@ const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
 // The menus, the set-up of a new game, the claiming, the year message, the
 // quit question and the victory.
 const ScreenRules& setUpScreens();
+// The Trading phase: its screen, Select Traders, the trade screen and the
+// traded horse's two map screens.
+const ScreenRules& tradingScreens();
 
 // The Development phase's screens: the locate screens, Place Your Boat, the
 // gold questions and the menu.
 const ScreenRules& developmentScreens();
 
+// The Conquest turn, "Attack Where?", the planning panel, the Forces menu and
+// the allies' screen.
+const ScreenRules& conquestScreens();
+
 // The Shipment turn, "Ship What?", the horse, weapon and boat moves' screens
 // and their questions.
 const ScreenRules& shipmentScreens();
+
+// The player in whose colour the last frame drew `title` (its black outline
+// aside): whose turn a panel is for. -1 when the frame drew it for nobody.
+int playerOfTitle(const std::string& title);
+// Territories a and b share a tile edge over land.
+bool touches(int a, int b);
 
 // Clicks for the tables: the middle of a box, a point, and an answer to a
 // Yes/No question decided through the player (Yes offered first).

@@ -32,33 +32,6 @@ GameState& g() { return game(); }
 
 bool drawn(const std::string& text) { return hl::FrameShowsText(text); }
 
-// The player whose colour the frame drew `title` in (outlines are black).
-int playerOfTitle(const std::string& title) {
-    for (const hl::DrawnText& t : hl::DrawnTexts()) {
-        if (t.text != title || (t.r == 0 && t.g == 0 && t.b == 0)) continue;
-        for (const auto& player : g().playerList.Walk())
-            if (player->colourRed == t.r && player->colourGreen == t.g && player->colourBlue == t.b)
-                return player->index;
-    }
-    return -1;
-}
-
-bool touches(int a, int b) {
-    const auto& grid = g().tileGrid;
-    for (int y = 0; y < kGridRows; ++y)
-        for (int x = 0; x < kGridColumns; ++x) {
-            const auto& tile = grid[x][y];
-            if (!tile || tile->fileIdentifier == kWaterCharacter || tile->territoryIndex != a) continue;
-            const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& [nx, ny] : around) {
-                if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows || !grid[nx][ny]) continue;
-                const Ttiles& n = *grid[nx][ny];
-                if (n.fileIdentifier != kWaterCharacter && n.territoryIndex == b) return true;
-            }
-        }
-    return false;
-}
-
 void clickButton(const Buttons& buttons, int button) { clickIn(buttons[static_cast<std::size_t>(button)].box); }
 
 // ---------------------------------------------------------------- the turn
