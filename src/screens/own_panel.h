@@ -18,6 +18,8 @@
 #include "model/rgb.h"
 #include "screens/buttons.h"
 
+struct Frame;
+
 struct OwnPanel {
     std::string title = "";
     // The title's top-left corner.
@@ -38,3 +40,14 @@ struct OwnPanel {
 // Draws the panel and the active buttons' labels, then leaves the colour
 // white and the font at 32 pixels, as every frame expects them.
 void drawOwnPanel(const OwnPanel& panel, const Buttons& buttons);
+
+// What ownPanelPass returns when the pass had no input to act on.
+inline constexpr int kNoPress = -2;
+
+// One pass of such a screen: `frame` (drawn unflipped) with the panel over
+// it, then the input. Without a press (nor, on a screen with Save and Quit,
+// Q or S held) the hand shows over an active button (or over the Save and
+// Quit words), the frame is flipped and the result is kNoPress. Otherwise the
+// hand goes off and the result is the button under the pointer, or
+// kNoButton; the frame is left unflipped for the screen to finish.
+int ownPanelPass(const Frame& frame, const OwnPanel& panel, const Buttons& buttons, bool saveAndQuit = false);
