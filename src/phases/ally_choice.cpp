@@ -6,9 +6,7 @@
 #include "model/game_state.h"
 #include "screens/blink.h"
 #include "screens/frame.h"
-#include "screens/hand_pointer.h"
 #include "screens/own_panel.h"
-#include "screens/screen_input.h"
 
 namespace {
 
@@ -67,16 +65,8 @@ int chooseAllySide(int n) {
     Blink blink(kHumanBlinkMs);
     for (;;) {
         blink.tick();
-        frame.draw();
-        drawOwnPanel(panel, buttons);
-        const ScreenInput in = readScreenInput();
-        int chosen = kNoButton;
-        if (in.pressed) {
-            handOff();
-            chosen = buttons.at(in.x, in.y);
-        } else {
-            drawHandIf(buttons.over(in.x, in.y));
-        }
+        const int chosen = ownPanelPass(frame, panel, buttons);
+        if (chosen == kNoPress) continue;
         plat::Flip(-1);
         if (chosen == kNoButton) continue;
 

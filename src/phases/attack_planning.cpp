@@ -16,10 +16,8 @@
 #include "phases/strength_banner.h"
 #include "screens/blink.h"
 #include "screens/frame.h"
-#include "screens/hand_pointer.h"
 #include "screens/message_box.h"
 #include "screens/own_panel.h"
-#include "screens/screen_input.h"
 #include "screens/territory_pick.h"
 
 namespace {
@@ -182,7 +180,6 @@ int planAttack() {
     pointerTo(planningPointer());
 
     Frame frame = playerFrame(*attacker);
-    frame.flip = false;
     frame.messageLines = false;
     frame.highlight = fight.territory;
     const Rgb colour = colourOf(*attacker);
@@ -198,18 +195,11 @@ int planAttack() {
         blink.tick();
         if (const auto defender = playerByIndex(fight.defendingPlayer)) fight.defendingColour = defender->colour;
         const Buttons buttons = planningButtons(fight, *attacker);
-        frame.draw();
-        drawOwnPanel(panel, buttons);
-        const ScreenInput in = readScreenInput();
-        if (!in.pressed) {
-            drawHandIf(buttons.over(in.x, in.y));
-            plat::Flip(-1);
-            continue;
-        }
-        handOff();
         // An action that shows screens of its own leaves this frame behind
         // unshown; the next pass draws the panel afresh.
-        switch (buttons.at(in.x, in.y)) {
+        switch (ownPanelPass(frame, panel, buttons)) {
+            case kNoPress:
+                break;
             case kBringForcesButton:
                 reportBringing(bringForces(attacker->index), *attacker);
                 pointerTo(planningPointer());

@@ -6,9 +6,7 @@
 #include "phases/horse_shipment.h"
 #include "phases/weapon_shipment.h"
 #include "screens/frame.h"
-#include "screens/hand_pointer.h"
 #include "screens/own_panel.h"
-#include "screens/screen_input.h"
 
 Buttons forcesButtons(const Tplayer& attacker) {
     const int y = game().gameText->y + 40;
@@ -37,24 +35,15 @@ int bringForces(int playerIndex) {
     const auto attacker = playerByIndex(playerIndex);
     if (!attacker) return 0;
     Frame frame = playerFrame(*attacker);
-    frame.flip = false;
     frame.messageLines = false;
     const Rgb colour = colourOf(*attacker);
     const OwnPanel panel{.title = "Forces", .x = 290, .y = 485, .tint = colour, .colour = colour};
     const Buttons buttons = forcesButtons(*attacker);
 
-    int chosen = kNoButton;
-    while (chosen == kNoButton) {
-        frame.draw();
-        drawOwnPanel(panel, buttons);
-        const ScreenInput in = readScreenInput();
-        if (in.pressed) {
-            handOff();
-            chosen = buttons.at(in.x, in.y);
-        } else {
-            drawHandIf(buttons.over(in.x, in.y));
-        }
-        // A chosen move shows its own screens from the next frame on.
+    // A chosen move shows its own screens from the next frame on.
+    int chosen = kNoPress;
+    while (chosen == kNoPress || chosen == kNoButton) {
+        chosen = ownPanelPass(frame, panel, buttons);
         if (chosen == kNoButton) plat::Flip(-1);
     }
 

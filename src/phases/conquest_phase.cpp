@@ -10,11 +10,9 @@
 #include "phases/item_placement.h"
 #include "phases/locate_screens.h"
 #include "screens/frame.h"
-#include "screens/hand_pointer.h"
 #include "screens/message_box.h"
 #include "screens/own_panel.h"
 #include "screens/save_quit_controls.h"
-#include "screens/screen_input.h"
 #include "screens/turn_order.h"
 
 namespace {
@@ -43,9 +41,6 @@ void humanTurn(Tplayer& player) {
         quitQuestionOver(frame, g.conquestChannel, [&] { drawOwnPanel(panel, conquestButtons(n)); });
 
     for (;;) {
-        const Buttons buttons = conquestButtons(n);
-        frame.draw();
-        drawOwnPanel(panel, buttons);
         if (n == 2 && !pointerMovedForSecond) {
             pointerMovedForSecond = true;
             pointerToPlanAttack();
@@ -54,16 +49,11 @@ void humanTurn(Tplayer& player) {
             pointerMovedForEnd = true;
             pointerToEndConquest();
         }
-        const ScreenInput in = readScreenInput();
-        if (!in.acts()) {
-            drawHandIf(buttons.over(in.x, in.y) || pointerOnSaveOrQuit(in.x, in.y));
-            plat::Flip(-1);
-            continue;
-        }
-        handOff();
         // The attack, the stockpile's screens, the quit question and saving
         // show frames of their own; this one is left unshown.
-        switch (buttons.at(in.x, in.y)) {
+        switch (ownPanelPass(frame, panel, conquestButtons(n), true)) {
+            case kNoPress:
+                break;
             case kPlanAttackButton: {
                 g.fight->reset();
                 emptyAdjacentTiles();
