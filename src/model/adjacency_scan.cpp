@@ -36,28 +36,31 @@ int addAdjacentTerritory(int x, int y) {
     return 0;
 }
 
+void forEachBorderingTile(const std::string& fileIdentifier, const std::function<void(int x, int y)>& visit) {
+    const int columns = scanColumns();
+    const int rows = scanRows();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const Ttiles* tile = tileAt(x, y);
+            if (!tile || tile->fileIdentifier != fileIdentifier) continue;
+            if (x > 0) visit(x - 1, y);
+            if (x < columns - 1) visit(x + 1, y);
+            if (y > 0) visit(x, y - 1);
+            if (y < rows - 1) visit(x, y + 1);
+        }
+    }
+}
+
 int findAdjacentTerritories() {
     GameState& g = game();
     const std::string target = g.fight->fileIdentifier;
-    const int columns = scanColumns();
-    const int rows = scanRows();
-    auto consider = [&](int x, int y) {
+    forEachBorderingTile(target, [&](int x, int y) {
         const Ttiles* neighbour = tileAt(x, y);
         if (!neighbour) return;
         // Water never borders, and the target's own tiles are not neighbours.
         if (neighbour->fileIdentifier == target || neighbour->fileIdentifier == kWaterCharacter) return;
         addAdjacentTerritory(x, y);
-    };
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const Ttiles* tile = tileAt(x, y);
-            if (!tile || tile->fileIdentifier != target) continue;
-            if (x > 0) consider(x - 1, y);
-            if (x < columns - 1) consider(x + 1, y);
-            if (y > 0) consider(x, y - 1);
-            if (y < rows - 1) consider(x, y + 1);
-        }
-    }
+    });
     return g.adjacentTileList.Count();
 }
 

@@ -223,8 +223,8 @@ const ScreenRules kSetUpScreens = {
 const ScreenRules& setUpScreens() { return kSetUpScreens; }
 
 const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
-    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens(),
-                                                                                  developmentScreens()};
+    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {
+        setUpScreens(), developmentScreens(), tradingScreens()};
     return tables;
 }
 
@@ -250,6 +250,13 @@ const char* screenName(Screen screen) {
         case Screen::LocateQuestion: return "Select this Territory? (locate)";
         case Screen::GoldQuestion: return "gold question";
         case Screen::DevelopmentMenu: return "Development menu";
+        case Screen::TradingPhase: return "Trading";
+        case Screen::SelectTraders: return "Select Traders";
+        case Screen::TradeOffer: return "Make The Trade";
+        case Screen::RemoveTradedHorse: return "Select a Horse to Remove";
+        case Screen::RemoveHorseQuestion: return "Select this Horse?";
+        case Screen::PlaceTradedHorse: return "Place your Traded Horse";
+        case Screen::PlaceHorseQuestion: return "traded horse's territory question";
     }
     return "?";
 }
@@ -364,6 +371,8 @@ void expectGameInvariants() {
     for (const auto& p : state.playerList.Walk()) {
         SCOPED_TRACE("player " + std::to_string(p->index));
         int territories = 0, cities = 0, horses = 0, weapons = 0, boats = 0, stockpiles = 0;
+        EXPECT_EQ("", p->tradingDetails) << "trading fields left behind";
+        EXPECT_EQ(0, p->tradingSequence);
         for (const auto& t : state.territoryList.Walk()) {
             if (t->playerIndex != p->index) continue;
             ++territories;

@@ -44,6 +44,14 @@ enum class Screen {
     LocateQuestion,
     GoldQuestion,
     DevelopmentMenu,
+    // The Trading phase (scripted_trading.cpp).
+    TradingPhase,
+    SelectTraders,
+    TradeOffer,
+    RemoveTradedHorse,
+    RemoveHorseQuestion,
+    PlaceTradedHorse,
+    PlaceHorseQuestion,
 };
 
 const char* screenName(Screen screen);
@@ -66,13 +74,23 @@ struct Decision {
     // by number; the locate screens the territories that take the item by
     // number, then kCancelChoice where the screen has Cancel; the
     // Development menu the DevelopmentButton values of the items that can be
-    // paid for and placed, then kEndDevelopmentButton, then kSaveChoice.
+    // paid for and placed, then kEndDevelopmentButton, then kSaveChoice. The
+    // Trading screen offers kEndTrading then kMakeATrade; Select Traders the
+    // people not yet picked by player index, then kCancelChoice; the trade
+    // screen kConfirmOffer, kCancelTrade, then the goods still available
+    // (TradeGood numbers); the traded horse's screens the giver's
+    // territories with a horse and the receiver's without one.
     std::vector<int> options;
 };
 
 // The choices that are no territory or button of the screen's own.
 inline constexpr int kCancelChoice = -1;
 inline constexpr int kSaveChoice = -2;
+// The Trading screens' own.
+inline constexpr int kEndTrading = 0;
+inline constexpr int kMakeATrade = 1;
+inline constexpr int kConfirmOffer = 100;
+inline constexpr int kCancelTrade = 101;
 
 using Decide = std::function<int(const Decision&)>;
 
@@ -133,6 +151,7 @@ TPoint pointOnTerritory(int territory);
 // territory owned by a player of the game; each player's territory, city,
 // horse, weapon and boat counts as the map shows them; at most one horse
 // and one weapon per territory and its boats on its ports; at most one
-// stockpile per player; no negative stock; no two players with the same place in the turn order or in either
-// ranking. Reports through EXPECT_*.
+// stockpile per player; no negative stock; no trading fields left set; no
+// two players with the same place in the turn order or in either ranking.
+// Reports through EXPECT_*.
 void expectGameInvariants();

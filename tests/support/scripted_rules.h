@@ -51,6 +51,17 @@ struct ScriptedPlayer::State {
     int locateClicked = -1;
     std::string locatePrompt;
     std::vector<int> boatUnreachable;
+    // Trading: Select Traders is up (it looks like the Trading screen until
+    // someone is picked), and who composes on the trade screen (1 or 2; 3
+    // once both confirmed, 0 when no trade is open). A click on these
+    // panels shows on the flip after it is read, which may still be the
+    // old screen's last; the frame of the last click tells when the screen
+    // can be judged again. The territory the traded horse's last click was
+    // on.
+    bool selectingTraders = false;
+    int tradeStep = 0;
+    int tradingClickedAt = -10;
+    int horseClicked = -1;
 };
 
 // Each screen: how it is known, whether the player acts once a showing (the
@@ -71,6 +82,9 @@ const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
 // The menus, the set-up of a new game, the claiming, the year message, the
 // quit question and the victory.
 const ScreenRules& setUpScreens();
+// The Trading phase: its screen, Select Traders, the trade screen and the
+// traded horse's two map screens.
+const ScreenRules& tradingScreens();
 
 // The Development phase's screens: the locate screens, Place Your Boat, the
 // gold questions and the menu.
