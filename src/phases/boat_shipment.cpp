@@ -109,6 +109,8 @@ int pickBoat(int territoryIndex, int boatCount, int playerIndex, const std::stri
             bool take = autoPick == 1 || boatCount <= 0;
             if (!take) {
                 tile->boatPic = plat::LoadImage(kBoatHighlightImage, -1);
+                // The choosing screen's Cancel does not answer the question.
+                g.gameText->clearTxt();
                 const Frame frame{.textX = 0, .panelPlayer = playerIndex};
                 take = askYesNo(selectThisBoatQuestion(), [&](int textX) {
                            Frame shown = frame;

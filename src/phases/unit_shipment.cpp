@@ -75,6 +75,8 @@ YesNoQuestion pickUpHorseQuestion() {
 }
 
 bool askToLoad(const YesNoQuestion& question, const Tplayer& player) {
+    // The choosing screen's Cancel does not answer the question.
+    game().gameText->clearTxt();
     return askYesNo(question, [&](int textX) { moveFrame(player, textX).draw(); }) == 1;
 }
 

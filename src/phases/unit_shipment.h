@@ -50,7 +50,8 @@ TerritoryPick chooseUnit(const Tplayer& player, const std::string& prompt,
 // boxes, and the pointer goes back where it was once answered.
 YesNoQuestion pickUpWeaponQuestion();
 YesNoQuestion pickUpHorseQuestion();
-// Asks one of them over the player's frame; true for Yes.
+// Asks one of them over the player's frame, without the choosing screen's
+// lines; true for Yes.
 bool askToLoad(const YesNoQuestion& question, const Tplayer& player);
 
 // Ends a move that leaves nothing in hand: the message lines cleared, moves

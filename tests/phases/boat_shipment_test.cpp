@@ -93,7 +93,11 @@ TEST_F(BoatShipment, ABoatCountTheMapDoesNotShowIsRefused) {
     territory("A").boats = 2;
     Steps steps;
     steps.on(Steps::prompt(kSelectBoatToShip), clickOn("A"))
-        .on(Steps::prompt(kSelectThisBoat), answer(selectThisBoatQuestion(), false))
+        .on(Steps::prompt(kSelectThisBoat),
+            [] {
+                EXPECT_EQ("", game().gameText->txt6) << "the choosing screen's Cancel does not answer it";
+                answer(selectThisBoatQuestion(), false)();
+            })
         .on(Steps::prompt(kSelectBoatToShip), clickOn("E"))
         .on(Steps::next(), Steps::clickIn(unitChoiceCancelBox()));
     steps.install();
@@ -130,6 +134,7 @@ TEST_F(BoatShipment, AShipmentEndsOnPlaceYourBoat) {
         const auto note = [&](const YesNoQuestion& q) {
             return [&, q] {
                 asked.push_back(q.question);
+                EXPECT_EQ("", g().gameText->txt6) << "the choosing screen's Cancel does not answer it";
                 hl::Click(answerPoint(q, true).x, answerPoint(q, true).y);
             };
         };
