@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kDestinationTextFromCentre = 250;
-
 // The horse, and the weapon it carries, back where each was picked up, on
 // new tiles.
 void putHorseBack() {
@@ -46,14 +44,9 @@ int horseStep(Tplayer& player, const std::string& fromFileId, int mouseX, int mo
     GameState& g = game();
     plat::MoveMouse(mouseX, mouseY);
     const TerritoryPick pick =
-        pickTerritory({.prompt = kMoveYourHorseTo,
-                       .cancel = true,
-                       .cancelBox = horseDestinationCancelBox(),
-                       .frame = moveFrame(player, g.halfXSize - kDestinationTextFromCentre),
-                       .judge = [&](Tterritory& t) {
-                           return t.playerIndex == player.index && t.horse == 0 ? PickVerdict::Take
-                                                                                : PickVerdict::Refuse;
-                       }});
+        chooseDestination(player, kMoveYourHorseTo, horseDestinationCancelBox(), [&](Tterritory& t) {
+            return t.playerIndex == player.index && t.horse == 0 ? PickVerdict::Take : PickVerdict::Refuse;
+        });
     if (!pick.territory) {
         putHorseBack();
         endShipment();

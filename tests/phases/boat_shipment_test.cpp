@@ -180,13 +180,8 @@ TEST_F(BoatShipment, ChoosingCancelAnswersToItsEdges) {
     EXPECT_EQ(555, b.top);
     EXPECT_EQ(590, b.right);
     EXPECT_EQ(590, b.bottom);
-    const Steps::Showing choosing = Steps::prompt(kSelectBoatToBring);
     Steps steps;
-    steps.on(choosing, Steps::clickAt(b.right + 1, b.bottom))
-        .on(choosing, Steps::clickAt(b.right, b.bottom + 1))
-        .on(choosing, Steps::clickAt(b.left - 1, b.top))
-        .on(choosing, Steps::clickAt(b.left, b.top - 1))
-        .on(choosing, Steps::clickAt(b.right, b.bottom));
+    clickAroundThenIn(steps, Steps::prompt(kSelectBoatToBring), b, false);
     steps.install();
     EXPECT_EQ(0, moveBoat(0, territory("E").index));
     EXPECT_TRUE(steps.done());
