@@ -151,9 +151,7 @@ int moveBoat(int playerIndex, int target) {
         Tterritory& t = *pick.territory;
         TShipment& shipment = *g.shipment;
         shipment.boatShipped = 1;
-        shipment.origFileIdentifier = t.fileIdentifier;
-        shipment.origTerritoryIndex = t.index;
-        shipment.playerIndex = playerIndex;
+        recordOrigin(t, playerIndex);
         if (pickBoat(t.index, t.boats, playerIndex, t.fileIdentifier, 0) == 1) {
             t.boats -= 1;
             origin = pick.territory;

@@ -106,9 +106,7 @@ int selectHorse(int playerIndex, int target) {
     origin.horseRemove();
     TShipment& shipment = *g.shipment;
     shipment.horseShipped = 1;
-    shipment.origFileIdentifier = origin.fileIdentifier;
-    shipment.origTerritoryIndex = origin.index;
-    shipment.playerIndex = playerIndex;
+    recordOrigin(origin, playerIndex);
     if (origin.weapon == 1 && askToLoad(pickUpWeaponQuestion(), *player)) loadWeaponOf(origin);
     if (shipping) return horseStep(*player, shipment.origFileIdentifier, pick.clickedAt.x, pick.clickedAt.y);
     return bringHorse(playerIndex, target);

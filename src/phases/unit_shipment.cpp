@@ -66,6 +66,13 @@ TerritoryPick chooseUnit(const Tplayer& player, const std::string& prompt,
                           .judge = std::move(judge)});
 }
 
+void recordOrigin(const Tterritory& origin, int playerIndex) {
+    TShipment& shipment = *game().shipment;
+    shipment.origFileIdentifier = origin.fileIdentifier;
+    shipment.origTerritoryIndex = origin.index;
+    shipment.playerIndex = playerIndex;
+}
+
 TerritoryPick chooseDestination(const Tplayer& player, const std::string& prompt, const Box& cancelBox,
                                 std::function<PickVerdict(Tterritory&)> judge) {
     return pickTerritory({.prompt = prompt,

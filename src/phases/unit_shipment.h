@@ -45,6 +45,9 @@ Frame moveFrame(const Tplayer& player, int textX);
 TerritoryPick chooseUnit(const Tplayer& player, const std::string& prompt,
                          std::function<PickVerdict(Tterritory&)> judge);
 
+// Notes in `shipment` where the unit in hand comes from and whose it is.
+void recordOrigin(const Tterritory& origin, int playerIndex);
+
 // The screen on which the player clicks where the unit in hand goes: `prompt`
 // and "Cancel" (in cancelBox) a little left of the choosing screen's. The
 // judge says which territories may take it. Territory nullptr on Cancel.

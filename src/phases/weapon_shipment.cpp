@@ -85,8 +85,6 @@ int moveWeapon(int playerIndex, int target) {
     origin.weaponRemove();
     TShipment& shipment = *game().shipment;
     shipment.weaponShipped = 1;
-    shipment.origFileIdentifier = origin.fileIdentifier;
-    shipment.origTerritoryIndex = origin.index;
-    shipment.playerIndex = playerIndex;
+    recordOrigin(origin, playerIndex);
     return shipping ? shipWeapon(*player) : bringWeapon(*player, target);
 }
