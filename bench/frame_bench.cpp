@@ -3,6 +3,11 @@
 // panel, the message box, a blinking highlight and the hand. Reports the time
 // per frame, allocations per frame, and whether a warm frame decodes an image
 // or loads a font.
+//
+// A frame that only blinks is drawn from the kept picture of its unchanged
+// beginning, and an unchanged frame is not drawn at all; the "drawn whole"
+// cases give the board a tint a shade off every other frame, so that every
+// frame is drawn from its first call.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -59,6 +64,12 @@ void frame() {
     drawScreen(1, 1, 1, 5, 0, 0, p.colourRed, p.colourGreen, p.colourBlue, 1, 1, 0, 0, 1);
 }
 
+// The map layers and the HUD take the current colour.
+void shadeOff() {
+    static int n = 0;
+    plat::SetColor(255, 255, 254 + (++n & 1));
+}
+
 void BM_FullGameFrame(benchmark::State& state) {
     setUpGame();
     frame();  // warm up: everything decoded and loaded once
@@ -67,17 +78,29 @@ void BM_FullGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullGameFrame)->Unit(benchmark::kMillisecond);
 
+void BM_FullGameFrameDrawnWhole(benchmark::State& state) {
+    setUpGame();
+    frame();
+    frame();
+    runWarmFrames(state, [] {
+        shadeOff();
+        frame();
+    });
+}
+BENCHMARK(BM_FullGameFrameDrawnWhole)->Unit(benchmark::kMillisecond);
+
 // The board alone, to see what the rest of the frame adds.
-void BM_MapLayersOnly(benchmark::State& state) {
+void BM_MapLayersOnlyDrawnWhole(benchmark::State& state) {
     setUpGame();
     frame();
     for (auto _ : state) {
+        shadeOff();
         plat::Cls();
         drawMapLayers();
         plat::Flip(-1);
     }
 }
-BENCHMARK(BM_MapLayersOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapLayersOnlyDrawnWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "flow/computer_claim.h"
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "model/stale_input.h"
 #include "model/tile_pictures.h"
 #include "screens/frame.h"
 #include "screens/save_quit_controls.h"
@@ -26,9 +27,10 @@ Frame claimFrame(const Tplayer& player, int textX) {
 }
 
 // The prompt stays on screen until the next press; nothing is redrawn
-// meanwhile.
+// meanwhile. Only a press made once it shows chooses.
 void showPrompt(const Tplayer& player) {
     GameState& g = game();
+    dropStaleGameInput();
     g.gameText->txt1 = claimPrompt(player);
     claimFrame(player, g.halfXSize - kPromptOffsetFromCentre).draw();
     g.gameText->clearTxt();

@@ -6,6 +6,7 @@
 #include "model/map_click.h"
 #include "screens/blink.h"
 #include "screens/frame.h"
+#include "model/stale_input.h"
 
 namespace {
 
@@ -94,5 +95,7 @@ bool computerClaimTurn(Tplayer& computer) {
     }
     discardScoreSheets();
     plat::SetMouseVisible(1);
+    // Clicks made while the computer chose were meant for nothing.
+    dropStaleGameInput();
     return false;
 }

@@ -103,6 +103,9 @@ int mainMenu() {
     const int centreX = g.halfXSize;
     const int centreY = g.halfYSize;
     const std::int64_t opened = plat::Milliseconds();
+    // Whatever was clicked or pressed while a game ran, or before the menu
+    // showed, was not meant for it.
+    plat::DropStaleInput();
     MenuTimer timer;
     menu.cursorY = centreY - 75;
     menu.cursorX = centreX - 100;
@@ -125,8 +128,12 @@ int mainMenu() {
         setMenuFrames(menu.cursorY == centreY - 75 ? 1 : 0, menu.cursorY == centreY - 25 ? 1 : 0,
                       menu.cursorY == centreY + 25 ? 1 : 0, menu.cursorY == centreY + 75 ? 1 : 0);
         plat::Flip(-1);
-        plat::WaitForEvent();
-        if (!timer.ticked()) continue;
+        // Pointer moves and keys wake the wait too, but only a tick reads
+        // them: a frame for each of them would let a burst of moves hold the
+        // menu up, one frame after another, before a click is read.
+        do {
+            plat::WaitForEvent();
+        } while (!timer.ticked());
 
         // Press counts, not held keys: every key-down acts once, however the
         // ticks and the key events interleave. What a tick does not act on
@@ -140,12 +147,19 @@ int mainMenu() {
             menu.down(centreY);
         } else if (up > 0) {
             menu.up(centreY);
-        } else if (enter > 0 || space > 0 || right > 0 || plat::MousePressCount(1) > 0) {
-            const int choice = activate(menu, centreY);
-            if (choice >= 0) return choice;
-            // Keys pressed while the About pages or a load notice were up
-            // were meant for them, not for the menu.
-            plat::ClearKeyboardState();
+        } else {
+            const bool keyed = enter > 0 || space > 0 || right > 0;
+            const bool clicked = !keyed && plat::MousePressCount(1) > 0;
+            // A click acts on the button it was made on, even when the
+            // pointer got there after the last frame was drawn.
+            if (clicked) selectByPointer(menu, plat::MouseY(), centreY);
+            if (keyed || clicked) {
+                const int choice = activate(menu, centreY);
+                if (choice >= 0) return choice;
+                // Keys and clicks given while the About pages or a load
+                // notice were up were meant for them, not for the menu.
+                plat::DropStaleInput();
+            }
         }
     }
 }

@@ -116,6 +116,10 @@ void showRefusal(const std::string& text, const std::string& text2) {
     clearMessageBox();
 }
 
+// Every player claims at least one territory; a person against the computer
+// makes two players.
+bool enoughTerritories(const TgameInfo& info) { return info.territories >= info.players + info.compPlayers; }
+
 // The loaded map behind the question, with the message lines and nothing
 // else of the game frame.
 void drawPreview(int textX) { Frame{.textX = textX, .statusPanel = false}.draw(); }
@@ -152,7 +156,8 @@ int selectMap(const std::string& listPath) {
         // "Loading Map ...." is drawn in white with the 32-pixel font.
         plat::SetColor(255, 255, 255);
         setFontSize(32);
-        const MapLoadResult loaded = loadMap(chosen->name + ".map");
+        MapLoadResult loaded = loadMap(chosen->name + ".map");
+        if (loaded && !enoughTerritories(*g.gameInfo)) loaded = {false, kMapTooFewTerritories};
         if (!loaded) {
             drawList(background, list.names, g.halfYSize);
             plat::PlaySound(g.sounds->noBeep);

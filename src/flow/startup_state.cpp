@@ -38,6 +38,8 @@ int registerMainModuleFiles() { return registerEmbeddedFiles(mainModuleEmbeddedN
 void startUpState() {
     registerMainModuleFiles();
     initGameTypes();
-    plat::SeedRandom(plat::Milliseconds());
+    // The time since start-up would be the same few milliseconds in every
+    // run, and so would the deals.
+    plat::SeedRandom(plat::SystemMilliseconds());
     GameState::createFresh();
 }

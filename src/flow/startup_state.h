@@ -11,6 +11,6 @@ const std::vector<std::string>& mainModuleEmbeddedNames();
 int registerMainModuleFiles();
 
 // Registers the main module's files, initialises the types module, seeds the
-// random numbers from the clock and creates every global, the seven music
-// channels included. Opening the display and the font come after it.
+// random numbers from the system's clock and creates every global, the seven
+// music channels included. Opening the display and the font come after it.
 void startUpState();

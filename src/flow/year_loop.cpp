@@ -4,6 +4,7 @@
 
 #include "model/colour_images.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "model/tile_pictures.h"
 #include "screens/frame.h"
 #include "screens/leave_game.h"
@@ -30,9 +31,9 @@ void drawVictoryFrame(const Tplayer& winner) {
     plat::PlaySound(g.sounds->fanFareMusic, g.fanfareChannel);
     plat::PlaySound(g.sounds->mainMenuMusic, g.menuChannel);
     g.gameText->txt1 = kVictoryLine;
-    // Keys typed during the game must not cut the celebration short.
-    while (plat::NextTypedChar() != 0) {
-    }
+    // Keys typed and clicks made during the game must not cut the
+    // celebration short.
+    dropStaleGameInput();
     const std::string winnerLand = landImage(winner.colour);
     for (const auto& territory : g.territoryList.Walk()) {
         setTerritoryTiles(std::to_string(territory->index), winnerLand);

@@ -1,6 +1,7 @@
 #include "model/saved_game.h"
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
 #include "model/colour_images.h"
@@ -121,13 +122,6 @@ bool readLines(const std::string& path, std::vector<Line>& records) {
     return true;
 }
 
-bool shaped(const std::vector<Line>& records, int lines, int fields) {
-    if (static_cast<int>(records.size()) != lines) return false;
-    for (const Line& record : records)
-        if (static_cast<int>(record.size()) != fields) return false;
-    return true;
-}
-
 int num(const Line& record, int field) { return plat::ToInt(record[static_cast<std::size_t>(field)]); }
 const std::string& text(const Line& record, int field) { return record[static_cast<std::size_t>(field)]; }
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -137,48 +131,116 @@ bool onMap(int x, int y) {
     return inRange(x, 0, kGridColumns * 16 - 1) && inRange(y, 0, kGridRows * 16 - 1);
 }
 
-struct SaveContents {
-    std::vector<Line> info, players, territories, tiles;
+std::string range(int low, int high) { return plat::FromInt(low) + " to " + plat::FromInt(high); }
+
+// "what is got, expected want"
+std::string expected(const std::string& what, const std::string& got, const std::string& want) {
+    return what + " is " + got + ", expected " + want;
+}
+
+// One file of a save: its name and its records.
+struct SaveFile {
+    std::string path;
+    std::vector<Line> records;
 };
+
+struct SaveContents {
+    SaveFile info, players, territories, tiles;
+};
+
+// What was wrong with a refused save, told on stderr so that a player or a
+// maintainer can tell why the game would not load.
+class Refusal {
+public:
+    // Always false, for `return refuse(...)`. Line from 1; 0 for the file as a
+    // whole.
+    bool refuse(const SaveFile& file, int line, const std::string& what) {
+        text_ = file.path + (line > 0 ? " line " + plat::FromInt(line) : std::string()) + ": " + what;
+        return false;
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+bool readFile(const std::string& path, SaveFile& file, Refusal& why) {
+    file.path = path;
+    return readLines(path, file.records) || why.refuse(file, 0, "cannot be opened");
+}
+
+bool shaped(const SaveFile& file, int lines, int fields, Refusal& why) {
+    const auto count = [](std::size_t n) { return plat::FromInt(static_cast<long long>(n)); };
+    if (static_cast<int>(file.records.size()) != lines)
+        return why.refuse(file, 0, expected("the number of lines", count(file.records.size()), plat::FromInt(lines)));
+    for (std::size_t n = 0; n < file.records.size(); ++n)
+        if (static_cast<int>(file.records[n].size()) != fields)
+            return why.refuse(file, static_cast<int>(n) + 1,
+                              expected("the number of fields", count(file.records[n].size()), plat::FromInt(fields)));
+    return true;
+}
 
 // Everything the game relies on when it walks the loaded lists and grids:
 // counts, field counts, indexes, owners and tile coordinates.
-bool validate(const SaveContents& s) {
-    if (!shaped(s.info, 1, kGameInfoFields)) return false;
-    const Line& info = s.info[0];
+bool validate(const SaveContents& s, Refusal& why) {
+    using plat::FromInt;
+    if (!shaped(s.info, 1, kGameInfoFields, why)) return false;
+    const Line& info = s.info.records[0];
     const int players = num(info, 3);
     const int territories = num(info, 5);
-    if (!inRange(num(info, 1), 1, 5) || !inRange(players, 2, kMaxPlayers) ||
-        !inRange(territories, 1, kMaxTerritories))
-        return false;
+    if (!inRange(num(info, 1), 1, 5)) return why.refuse(s.info, 1, expected("the phase", text(info, 1), range(1, 5)));
+    if (!inRange(players, 2, kMaxPlayers))
+        return why.refuse(s.info, 1, expected("the number of players", text(info, 3), range(2, kMaxPlayers)));
+    if (!inRange(territories, 1, kMaxTerritories))
+        return why.refuse(s.info, 1, expected("the number of territories", text(info, 5), range(1, kMaxTerritories)));
 
-    if (!shaped(s.players, players, kPlayerFields)) return false;
+    if (!shaped(s.players, players, kPlayerFields, why)) return false;
     for (int i = 0; i < players; ++i) {
-        const Line& p = s.players[static_cast<std::size_t>(i)];
-        if (num(p, 0) != i) return false;
+        const Line& p = s.players.records[static_cast<std::size_t>(i)];
+        if (num(p, 0) != i) return why.refuse(s.players, i + 1, expected("the index", text(p, 0), FromInt(i)));
         // Turn-order, territory and city ranking places.
         for (int field : {7, 9, 11})
-            if (!inRange(num(p, field), 1, players)) return false;
+            if (!inRange(num(p, field), 1, players))
+                return why.refuse(s.players, i + 1,
+                                  expected("field " + FromInt(field + 1), text(p, field), range(1, players)));
     }
 
-    if (!shaped(s.territories, territories, kTerritoryFields)) return false;
+    if (!shaped(s.territories, territories, kTerritoryFields, why)) return false;
     for (int i = 0; i < territories; ++i) {
-        const Line& t = s.territories[static_cast<std::size_t>(i)];
-        if (num(t, 0) != i || !inRange(num(t, 2), -1, players - 1)) return false;
+        const Line& t = s.territories.records[static_cast<std::size_t>(i)];
+        if (num(t, 0) != i)
+            return why.refuse(s.territories, i + 1, expected("the index", text(t, 0), FromInt(i)));
+        if (!inRange(num(t, 2), -1, players - 1))
+            return why.refuse(s.territories, i + 1, expected("the owner", text(t, 2), range(-1, players - 1)));
         // Horse, resource, stockpile and weapon positions.
-        for (int field : {8, 15, 18, 23})
-            if (!onMap(num(t, field), num(t, field + 1))) return false;
+        for (int field : {8, 15, 18, 23}) {
+            if (onMap(num(t, field), num(t, field + 1))) continue;
+            const std::string fields = "the position in fields " + FromInt(field + 1) + " and " + FromInt(field + 2);
+            return why.refuse(s.territories, i + 1,
+                              expected(fields, text(t, field) + "," + text(t, field + 1), "a pixel of the map"));
+        }
     }
 
-    if (!shaped(s.tiles, kTileLines, kTileFields)) return false;
+    if (!shaped(s.tiles, kTileLines, kTileFields, why)) return false;
     for (int n = 0; n < kTileLines; ++n) {
-        const Line& t = s.tiles[static_cast<std::size_t>(n)];
-        if (num(t, 4) != n % kGridColumns || num(t, 5) != n / kGridColumns || !onMap(num(t, 2), num(t, 3)))
-            return false;
+        const Line& t = s.tiles.records[static_cast<std::size_t>(n)];
+        const int column = n % kGridColumns;
+        const int row = n / kGridColumns;
+        if (num(t, 4) != column || num(t, 5) != row)
+            return why.refuse(s.tiles, n + 1,
+                              expected("the cell", text(t, 4) + "," + text(t, 5),
+                                       FromInt(column) + "," + FromInt(row)));
+        if (!onMap(num(t, 2), num(t, 3)))
+            return why.refuse(s.tiles, n + 1,
+                              expected("the position", text(t, 2) + "," + text(t, 3), "a pixel of the map"));
+        const bool water = text(t, 1) == kWaterCharacter;
         const int owner = num(t, 6);
-        if (text(t, 1) == kWaterCharacter ? owner != kWaterTerritoryIndex : !inRange(owner, 0, territories - 1))
-            return false;
-        if (!inRange(num(t, 8), -1, territories - 1)) return false;
+        if (water ? owner != kWaterTerritoryIndex : !inRange(owner, 0, territories - 1))
+            return why.refuse(s.tiles, n + 1,
+                              expected(water ? "the territory of water" : "the territory", text(t, 6),
+                                       water ? FromInt(kWaterTerritoryIndex) : range(0, territories - 1)));
+        if (!inRange(num(t, 8), -1, territories - 1))
+            return why.refuse(s.tiles, n + 1, expected("the boat's territory", text(t, 8), range(-1, territories - 1)));
     }
     return true;
 }
@@ -348,18 +410,22 @@ int saveGame(const std::string& gameInfoPath, const std::string& playersPath,
 int loadGame(const std::string& gameInfoPath, const std::string& playersPath,
              const std::string& territoriesPath, const std::string& tilesPath) {
     SaveContents save;
-    if (!readLines(gameInfoPath, save.info) || !readLines(playersPath, save.players) ||
-        !readLines(territoriesPath, save.territories) || !readLines(tilesPath, save.tiles) || !validate(save)) {
+    Refusal why;
+    if (!readFile(gameInfoPath, save.info, why) || !readFile(playersPath, save.players, why) ||
+        !readFile(territoriesPath, save.territories, why) || !readFile(tilesPath, save.tiles, why) ||
+        !validate(save, why)) {
+        std::fprintf(stderr, "velmaran: saved game refused: %s\n", why.text().c_str());
         noBeep();
         return 0;
     }
 
-    applyGameInfo(save.info[0]);
-    for (std::size_t i = 0; i < save.players.size(); ++i) applyPlayer(static_cast<int>(i), save.players[i]);
-    for (std::size_t i = 0; i < save.territories.size(); ++i)
-        applyTerritory(static_cast<int>(i), save.territories[i]);
+    applyGameInfo(save.info.records[0]);
+    for (std::size_t i = 0; i < save.players.records.size(); ++i)
+        applyPlayer(static_cast<int>(i), save.players.records[i]);
+    for (std::size_t i = 0; i < save.territories.records.size(); ++i)
+        applyTerritory(static_cast<int>(i), save.territories.records[i]);
     for (int n = 0; n < kTileLines; ++n)
-        applyTile(n % kGridColumns, n / kGridColumns, save.tiles[static_cast<std::size_t>(n)]);
+        applyTile(n % kGridColumns, n / kGridColumns, save.tiles.records[static_cast<std::size_t>(n)]);
     // The boat walk steers by the first all-water row, as in a new game.
     findIslandRow();
     markRaidedStockpiles();

@@ -26,6 +26,21 @@ bool ownsATerritory(int playerIndex) {
     return false;
 }
 
+// The weapon and the city screen: Cancel, and the pointer left over the
+// Development menu either way. 1 when built.
+template <class Taken, class Place>
+int build(const LocatingPlayer& player, const char* prompt, Taken taken, Place place) {
+    pointerToLocateStart();
+    const auto territory =
+        locateTerritory(player, {.prompt = prompt, .judge = ownTerritoryWithout(player.index, taken)});
+    if (territory) {
+        place(*territory);
+        showPlaced(player, *territory);
+    }
+    pointerToDevelopmentMenu();
+    return territory ? 1 : 0;
+}
+
 }  // namespace
 
 int humanPlaceStockPile(int playerIndex, int r, int g, int b, const std::string& colour) {
@@ -43,31 +58,17 @@ int humanPlaceStockPile(int playerIndex, int r, int g, int b, const std::string&
 }
 
 int humanPlaceWeapon(int playerIndex, int r, int g, int b, const std::string& colour) {
-    const LocatingPlayer player = locating(playerIndex, r, g, b, colour);
-    pointerToLocateStart();
-    const auto territory = locateTerritory(
-        player, {.prompt = kLocateWeaponPrompt,
-                 .judge = ownTerritoryWithout(playerIndex, [](const Tterritory& t) { return t.weapon != 0; })});
-    if (territory) {
-        placeTerritoryItem(territory->index, kWeaponItem);
-        showPlaced(player, *territory);
-    }
-    pointerToDevelopmentMenu();
-    return territory ? 1 : 0;
+    return build(locating(playerIndex, r, g, b, colour), kLocateWeaponPrompt,
+                 [](const Tterritory& t) { return t.weapon != 0; },
+                 [](Tterritory& t) { placeTerritoryItem(t.index, kWeaponItem); });
 }
 
 int humanPlaceCity(int playerIndex, int r, int g, int b, const std::string& colour) {
-    const LocatingPlayer player = locating(playerIndex, r, g, b, colour);
-    pointerToLocateStart();
-    const auto territory = locateTerritory(
-        player, {.prompt = kLocateCityPrompt,
-                 .judge = ownTerritoryWithout(playerIndex, [](const Tterritory& t) { return t.city != 0; })});
-    if (territory) {
-        territory->city = 1;
-        setCityTiles(territory->index, territory->fileIdentifier, playerIndex);
-        doubleCityTerritory(*territory);
-        showPlaced(player, *territory);
-    }
-    pointerToDevelopmentMenu();
-    return territory ? 1 : 0;
+    return build(locating(playerIndex, r, g, b, colour), kLocateCityPrompt,
+                 [](const Tterritory& t) { return t.city != 0; },
+                 [playerIndex](Tterritory& t) {
+                     t.city = 1;
+                     setCityTiles(t.index, t.fileIdentifier, playerIndex);
+                     doubleCityTerritory(t);
+                 });
 }

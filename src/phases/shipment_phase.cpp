@@ -95,9 +95,9 @@ int shipWhat(int playerIndex) {
     if (!player) return 0;
     Buttons buttons = shipWhatButtons();
     for (;;) {
-        buttons[kHorseButton].active = player->horses > 0;
-        buttons[kWeaponButton].active = player->weapons > 0;
-        buttons[kBoatButton].active = player->boats > 0;
+        buttons[kShipWhatHorse].active = player->horses > 0;
+        buttons[kShipWhatWeapon].active = player->weapons > 0;
+        buttons[kShipWhatBoat].active = player->boats > 0;
         showShipmentPanel(*player, kShipWhatTitle, kShipWhatTitleX, buttons,
                           buttons.over(plat::MouseX(), plat::MouseY()));
         const ScreenInput in = readScreenInput();
@@ -105,9 +105,9 @@ int shipWhat(int playerIndex) {
         handOff();
         int moved = 0;
         switch (buttons.at(in.x, in.y)) {
-            case kHorseButton: moved = selectHorse(playerIndex, kShipmentTarget); break;
-            case kWeaponButton: moved = moveWeapon(playerIndex, kShipmentTarget); break;
-            case kBoatButton: moved = moveBoat(playerIndex, kShipmentTarget); break;
+            case kShipWhatHorse: moved = selectHorse(playerIndex, kShipmentTarget); break;
+            case kShipWhatWeapon: moved = moveWeapon(playerIndex, kShipmentTarget); break;
+            case kShipWhatBoat: moved = moveBoat(playerIndex, kShipmentTarget); break;
             case kShipWhatCancel: return 0;
             default: break;
         }

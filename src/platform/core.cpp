@@ -68,6 +68,13 @@ void Delay(int ms) {
 
 std::int64_t Milliseconds() { return now(); }
 
+std::int64_t SystemMilliseconds() {
+    if (headlessMode()) return S().virtualNow;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 void EndProgram(int code) {
     if (headlessMode()) throw ProgramEnded(code);
     EndGraphics();

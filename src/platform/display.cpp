@@ -23,6 +23,17 @@ SDL_Rect letterbox(int windowW, int windowH) {
     return r;
 }
 
+// Without a display SDL falls back to drivers that show nothing, and the game
+// would run unseen, never to end. They are taken only when asked for by name,
+// as the tests do.
+bool showsNothing(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+bool videoDriverAskedFor() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the SDL_VIDEODRIVER variable too
+    return asked && *asked;
+}
+
 void paceWindowedFrame() {
     State& s = S();
     std::int64_t t = now();
@@ -78,9 +89,15 @@ void windowFromFrame(int fx, int fy, int& wx, int& wy) {
 
 void closeDisplay() {
     State& s = S();
+    // The waiting calls hold images whose textures go with the renderer.
+    s.pending.clear();
+    forgetDrawnFrame();
+    s.windowDamaged = false;
+    s.vsync = false;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);  // frees every texture made for it
     s.renderer = nullptr;
     s.target = nullptr;
+    s.keptBeginning = nullptr;
     if (s.frameSurface) SDL_FreeSurface(s.frameSurface);
     s.frameSurface = nullptr;
     if (s.window) SDL_DestroyWindow(s.window);
@@ -133,6 +150,11 @@ bool OpenGraphics(int width, int height, int depth, int /*rate*/, int /*flags*/)
         s.lastError = std::string("no display available: ") + SDL_GetError();
         return false;
     }
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !videoDriverAskedFor()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s.lastError = "no display available";
+        return false;
+    }
     Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = width, h = height;
     SDL_DisplayMode desktop;
@@ -158,6 +180,8 @@ bool OpenGraphics(int width, int height, int depth, int /*rate*/, int /*flags*/)
         closeDisplay();
         return false;
     }
+    SDL_RendererInfo info;
+    s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     s.target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!s.target) {
         s.lastError = std::string("cannot make the frame: ") + SDL_GetError();
@@ -191,8 +215,11 @@ void SetAppTitle(const std::string& title) {
 }
 
 void Cls() {
+    if (S().renderer) recordClear();
+}
+
+void detail::clearNow() {
     State& s = S();
-    if (!s.renderer || drawingSkipped()) return;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -202,6 +229,12 @@ void Flip(int /*sync*/) {
     State& s = S();
     Poll();
     if (!headlessMode() && s.renderer && s.target) {
+        settleFrame();
+        if (s.presented && !s.windowDamaged) {
+            // The window shows this very frame already: only its time passes.
+            paceWindowedFrame();
+            return;
+        }
         SDL_SetRenderTarget(s.renderer, nullptr);
         SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
         SDL_RenderClear(s.renderer);
@@ -209,12 +242,17 @@ void Flip(int /*sync*/) {
         SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
         const SDL_Rect dst = s.fullscreen ? letterbox(ow, oh) : SDL_Rect{0, 0, ow, oh};
         SDL_RenderCopy(s.renderer, s.target, nullptr, &dst);
-        if (!s.fullscreen) paceWindowedFrame();
+        // The vertical blank paces the presents where it is waited for; any
+        // other frame keeps the clock's pace, or it would spin a core.
+        if (!s.vsync) paceWindowedFrame();
         SDL_RenderPresent(s.renderer);
         SDL_SetRenderTarget(s.renderer, s.target);
+        s.presented = true;
+        s.windowDamaged = false;
         return;
     }
     if (headlessMode()) {
+        settleFrame();
         paceWindowedFrame();
         ++s.frameNumber;
         s.textsFlipped.swap(s.textsDrawing);

@@ -13,10 +13,6 @@
 
 namespace plat {
 
-namespace detail {
-void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
-}
-
 namespace {
 FT_Library library() {
     static FT_Library lib = [] {
@@ -77,7 +73,7 @@ public:
         return g.texture;
     }
 
-    std::vector<unsigned char> bytes;  // FreeType reads the face from here
+    std::vector<unsigned char> bytes;  // a font file's bytes; FreeType reads the face from them
     FT_Face face = nullptr;
     int size = 0;
     int ascender = 0;
@@ -102,12 +98,22 @@ FontPtr LoadImageFont(const std::string& url, int size, int /*style*/) {
         if (it != byName->second.end()) return it->second;
     }
     auto font = std::make_shared<ImageFont>();
-    if (!library() || !ReadWholeFile(url, font->bytes) || font->bytes.empty()) {
+    // An embedded font is read where it lies, by every size; a file is read
+    // into memory first.
+    const unsigned char* data = nullptr;
+    std::size_t length = 0;
+    const bool embedded = url.rfind(kEmbeddedPrefix, 0) == 0;
+    if (embedded) {
+        FindEmbedded(url.substr(std::string(kEmbeddedPrefix).size()), data, length);
+    } else if (ReadWholeFile(url, font->bytes)) {
+        data = font->bytes.data();
+        length = font->bytes.size();
+    }
+    if (!library() || !data || length == 0) {
         std::fprintf(stderr, "velmaran: cannot open font %s\n", url.c_str());
         return nullptr;
     }
-    if (FT_New_Memory_Face(library(), font->bytes.data(), static_cast<FT_Long>(font->bytes.size()), 0, &font->face) !=
-        0) {
+    if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(length), 0, &font->face) != 0) {
         font->face = nullptr;
         std::fprintf(stderr, "velmaran: cannot read font %s\n", url.c_str());
         return nullptr;
@@ -133,15 +139,19 @@ void DrawText(const std::string& text, float x, float y) {
     detail::State& s = detail::S();
     if (s.recordingTexts && detail::headlessMode())
         s.textsDrawing.push_back({text, static_cast<int>(x), static_cast<int>(y), s.r, s.g, s.b});
-    ImageFont* font = s.font.get();
-    if (!font || !s.renderer || detail::drawingSkipped()) return;
-    int pen = static_cast<int>(x);
-    const int baseline = static_cast<int>(y) + font->ascender;
-    for (unsigned char c : text) {
-        ImageFont::Glyph& g = font->glyph(c);
+    if (!s.font || !s.renderer || text.empty()) return;
+    detail::recordText(s.font, text, x, y);
+}
+
+void detail::drawTextNow(const DrawCall& call, const char* text, std::size_t length) {
+    ImageFont* font = call.font.get();
+    int pen = static_cast<int>(call.x);
+    const int baseline = static_cast<int>(call.y) + font->ascender;
+    for (std::size_t i = 0; i < length; ++i) {
+        ImageFont::Glyph& g = font->glyph(static_cast<unsigned char>(text[i]));
         if (SDL_Texture* t = font->texture(g)) {
             const SDL_Rect dst{pen + g.left, baseline - g.top, g.surface->w, g.surface->h};
-            detail::drawTexture(t, nullptr, dst);
+            drawTexture(t, nullptr, dst, call.paint);
         }
         pen += g.advance;
     }

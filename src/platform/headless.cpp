@@ -41,6 +41,7 @@ void Reset() {
     s.recordingTexts = false;
     s.textsDrawing.clear();
     s.textsFlipped.clear();
+    s.framesDrawn = 0;
     SeedRandom(4660);
 }
 
@@ -95,6 +96,7 @@ void SetLimits(std::int64_t maxTimeMs, int maxFrames) {
 }
 
 Rgba Pixel(int x, int y) {
+    detail::drawPending();
     SDL_Surface* f = S().frameSurface;
     if (!f || x < 0 || y < 0 || x >= f->w || y >= f->h) return {0, 0, 0, 0};
     const Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(f->pixels) + y * f->pitch + x * 4);
@@ -103,6 +105,7 @@ Rgba Pixel(int x, int y) {
 }
 
 bool SaveFrame(const std::string& pngPath) {
+    detail::drawPending();
     SDL_Surface* f = S().frameSurface;
     if (!f) return false;
     return IMG_SavePNG(f, pngPath.c_str()) == 0;
@@ -112,6 +115,7 @@ const std::vector<SoundEvent>& SoundLog() { return S().soundLog; }
 void ClearSoundLog() { S().soundLog.clear(); }
 int ImagesDecoded() { return S().imagesDecoded; }
 int FontsLoaded() { return S().fontsLoaded; }
+int FramesDrawn() { return S().framesDrawn; }
 
 }  // namespace headless
 }  // namespace plat

@@ -65,6 +65,7 @@ struct Rgba {
     std::uint8_t r, g, b, a;
     bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
+// The frame as drawn so far, flipped or not.
 Rgba Pixel(int x, int y);
 bool SaveFrame(const std::string& pngPath);
 
@@ -102,5 +103,8 @@ bool FrameShowsText(const std::string& text);
 // Counters for benchmarks: images decoded and fonts loaded since Reset().
 int ImagesDecoded();
 int FontsLoaded();
+// Flips since Reset() whose frame had to be drawn: a frame made of the same
+// drawing calls as the one already in the frame buffer is not drawn again.
+int FramesDrawn();
 
 }  // namespace plat::headless

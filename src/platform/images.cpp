@@ -1,5 +1,7 @@
 // Images: decoded once into a surface, turned into a texture for the current
-// renderer when first drawn, tinted by the drawing colour and alpha.
+// renderer when first drawn, tinted by the drawing colour and alpha. On a real
+// display the surface goes once its texture is made: the texture holds the
+// same pixels, and a display opened anew decodes the image again.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ public:
             SDL_DestroyTexture(texture);
         if (surface) SDL_FreeSurface(surface);
     }
+    std::string source;  // where it was decoded from
     SDL_Surface* surface = nullptr;
     std::vector<SDL_Rect> frames;
     SDL_Texture* texture = nullptr;
@@ -158,6 +161,7 @@ ImagePtr load(const std::string& url, int cellW, int cellH, int first, int count
     SDL_Surface* surface = decode(url);
     if (!surface) return nullptr;
     auto image = std::make_shared<Image>();
+    image->source = url;
     image->surface = surface;
     if (cellW <= 0 || cellH <= 0) {
         image->frames.push_back({0, 0, surface->w, surface->h});
@@ -191,14 +195,49 @@ SDL_BlendMode blendMode(int mode) {
 
 namespace detail {
 // Used by the font code too: draws a white-on-alpha surface's texture tinted.
-void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst) {
-    State& s = S();
-    SDL_SetTextureColorMod(texture, s.r, s.g, s.b);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(s.alpha * 255.0 + 0.5));
-    SDL_SetTextureBlendMode(texture, blendMode(s.blend));
-    SDL_RenderCopy(s.renderer, texture, src, &dst);
+void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, const Paint& paint) {
+    SDL_SetTextureColorMod(texture, paint.r, paint.g, paint.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(paint.alpha * 255.0 + 0.5));
+    SDL_SetTextureBlendMode(texture, blendMode(paint.blend));
+    SDL_RenderCopy(S().renderer, texture, src, &dst);
 }
 void clearImageCache() { cache().clear(); }
+
+void drawImageNow(const DrawCall& call) {
+    State& s = S();
+    Image* image = call.image.get();
+    if (!image->texture || image->generation != s.rendererGeneration) {
+        if (!image->surface) image->surface = decode(image->source);
+        if (!image->surface) return;
+        image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
+        image->generation = s.rendererGeneration;
+        if (!image->texture) return;
+        SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
+        // The tests read and reopen the headless frame all the time; the
+        // game opens its display once.
+        if (!headlessMode()) {
+            SDL_FreeSurface(image->surface);
+            image->surface = nullptr;
+        }
+    }
+    const int ix = static_cast<int>(call.x), iy = static_cast<int>(call.y);
+    const Paint& paint = call.paint;
+    const bool blending = paint.blend == ALPHABLEND || paint.blend == LIGHTBLEND;
+    const SDL_Rect& src = image->frames[static_cast<std::size_t>(call.frame)];
+    if (blending && image->opaque && paint.alpha >= 1.0 && paint.blend == ALPHABLEND) {
+        // The same picture without the cost of blending.
+        Paint solid = paint;
+        solid.blend = SOLIDBLEND;
+        drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h}, solid);
+        return;
+    }
+    if (blending && !image->visibleParts.empty()) {
+        for (const SDL_Rect& part : image->visibleParts)
+            drawTexture(image->texture, &part, SDL_Rect{ix + part.x, iy + part.y, part.w, part.h}, paint);
+        return;
+    }
+    drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h}, paint);
+}
 }  // namespace detail
 
 ImagePtr LoadImage(const std::string& url, int /*flags*/) { return load(url, 0, 0, 0, 1); }
@@ -209,32 +248,8 @@ ImagePtr LoadAnimImage(const std::string& url, int cellWidth, int cellHeight, in
 }
 
 void DrawImage(const ImagePtr& image, float x, float y, int frame) {
-    detail::State& s = detail::S();
-    if (!image || !s.renderer || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
-    if (detail::drawingSkipped()) return;
-    if (!image->texture || image->generation != s.rendererGeneration) {
-        image->texture = SDL_CreateTextureFromSurface(s.renderer, image->surface);
-        image->generation = s.rendererGeneration;
-        if (!image->texture) return;
-        SDL_SetTextureScaleMode(image->texture, SDL_ScaleModeLinear);
-    }
-    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    const bool blending = s.blend == ALPHABLEND || s.blend == LIGHTBLEND;
-    if (blending && image->opaque && s.alpha >= 1.0 && s.blend == ALPHABLEND) {
-        const int saved = s.blend;
-        s.blend = SOLIDBLEND;  // the same picture without the cost of blending
-        const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
-        detail::drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h});
-        s.blend = saved;
-        return;
-    }
-    if (blending && !image->visibleParts.empty()) {
-        for (const SDL_Rect& part : image->visibleParts)
-            detail::drawTexture(image->texture, &part, SDL_Rect{ix + part.x, iy + part.y, part.w, part.h});
-        return;
-    }
-    const SDL_Rect& src = image->frames[static_cast<std::size_t>(frame)];
-    detail::drawTexture(image->texture, &src, SDL_Rect{ix, iy, src.w, src.h});
+    if (!image || !detail::S().renderer || frame < 0 || frame >= static_cast<int>(image->frames.size())) return;
+    detail::recordImage(image, x, y, frame);
 }
 
 int ImageWidth(const ImagePtr& image) { return image ? image->frames[0].w : 0; }

@@ -2,24 +2,60 @@
 // backend delivers the scripted input when its time or frame comes. Both
 // feed the same state, so the game reads them the same way.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #include "platform/internal.h"
 
 namespace plat {
 
+namespace detail {
+namespace {
+void removeSdlTimer(Timer& timer);
+}
+}  // namespace detail
+
 class Timer {
 public:
+    ~Timer() { detail::removeSdlTimer(*this); }
     int periodMs = 16;
     bool running = true;
     std::int64_t nextTick = 0;   // headless
-    SDL_TimerID sdlTimer = 0;    // SDL backend
-    SDL_atomic_t pending{};      // a tick event is waiting in SDL's queue
+    // SDL backend: SDL's timer and the number its thread knows this one by.
+    SDL_TimerID sdlTimer = 0;
+    int number = 0;
+    bool tickInSdlQueue = false;  // guarded by tickerLock()
 };
 
 namespace detail {
 
 namespace {
+
+// SDL runs a timer's callback on a thread of its own, and removing the timer
+// does not wait for a callback already running. So the callback never holds
+// the Timer itself: it knows the timer by number and looks it up under a lock
+// that removing the timer takes too. Once a timer has left this table, no
+// callback can reach it.
+std::mutex& tickerLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::map<int, Timer*>& tickers() {
+    static std::map<int, Timer*> table;
+    return table;
+}
+
+void removeSdlTimer(Timer& timer) {
+    if (!timer.sdlTimer) return;
+    {
+        std::lock_guard<std::mutex> lock(tickerLock());
+        tickers().erase(timer.number);
+    }
+    SDL_RemoveTimer(timer.sdlTimer);
+    timer.sdlTimer = 0;
+}
 
 Uint32 userEventType() {
     static Uint32 type = SDL_RegisterEvents(1);
@@ -43,12 +79,26 @@ int gameKey(SDL_Keycode key) {
     }
 }
 
+void typed(int c) {
+    State& s = S();
+    if (s.typed.size() >= 256) return;  // a full queue drops what comes after
+    s.typed.push_back(c);
+    pushEvent(EVENT_KEYCHAR);
+}
+
+// Text input never carries the control keys, yet a screen that waits for
+// "any key" reads them from the typed characters as their codes.
+bool typesItsCode(int key) {
+    return key == KEY_BACKSPACE || key == KEY_TAB || key == KEY_ENTER || key == KEY_ESCAPE;
+}
+
 void keyEvent(int key, bool down) {
     State& s = S();
     if (key < 0 || key >= KEY_COUNT) return;
     if (down && !s.keyDown[key]) {
         ++s.keyPresses[key];
         pushEvent(EVENT_KEYDOWN);
+        if (typesItsCode(key)) typed(key);
     } else if (!down && s.keyDown[key]) {
         pushEvent(EVENT_KEYUP);
     }
@@ -65,13 +115,6 @@ void buttonEvent(int button, bool down) {
         pushEvent(EVENT_MOUSEUP);
     }
     s.mouseDown[button] = down;
-}
-
-void typed(int c) {
-    State& s = S();
-    if (s.typed.size() >= 256) return;  // a full queue drops what comes after
-    s.typed.push_back(c);
-    pushEvent(EVENT_KEYCHAR);
 }
 
 void applyScripted(const ScriptedInput& in) {
@@ -113,12 +156,16 @@ void runHeadlessTimers() {
     }
 }
 
+// On SDL's timer thread.
 Uint32 sdlTimerCallback(Uint32 interval, void* param) {
-    auto* timer = static_cast<Timer*>(param);
-    if (SDL_AtomicCAS(&timer->pending, 0, 1)) {
+    const int number = static_cast<int>(reinterpret_cast<std::intptr_t>(param));
+    std::lock_guard<std::mutex> lock(tickerLock());
+    const auto it = tickers().find(number);
+    if (it != tickers().end() && !it->second->tickInSdlQueue) {
+        it->second->tickInSdlQueue = true;
         SDL_Event e{};
         e.type = userEventType();
-        e.user.data1 = timer;
+        e.user.code = number;
         SDL_PushEvent(&e);
     }
     return interval;
@@ -132,6 +179,12 @@ void pushEvent(int id, const std::shared_ptr<Timer>& timer) {
         for (auto& e : s.events)
             if (e.id == EVENT_TIMERTICK && e.timer.lock() == timer) return;  // the unread tick stands for it
     }
+    // The pointer's position is read when it is needed; one unread move says
+    // all a loop needs to know, however far the pointer went meanwhile.
+    if (id == EVENT_MOUSEMOVE) {
+        for (auto& e : s.events)
+            if (e.id == EVENT_MOUSEMOVE) return;
+    }
     if (s.events.size() >= 512) s.events.pop_front();
     s.events.push_back({id, timer});
 }
@@ -144,7 +197,10 @@ void applyInputEvent(const SDL_Event& e) {
             pushEvent(EVENT_APPTERMINATE);
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) keyEvent(gameKey(e.key.keysym.sym), true);
+            if (!e.key.repeat)
+                keyEvent(gameKey(e.key.keysym.sym), true);
+            else if (typesItsCode(gameKey(e.key.keysym.sym)))
+                typed(gameKey(e.key.keysym.sym));  // a held key types again, as letters do
             break;
         case SDL_KEYUP: keyEvent(gameKey(e.key.keysym.sym), false); break;
         case SDL_TEXTINPUT:
@@ -152,6 +208,17 @@ void applyInputEvent(const SDL_Event& e) {
                 const unsigned char c = static_cast<unsigned char>(*p);
                 if (c < 0x80) typed(c);  // the game's texts are plain ASCII
             }
+            break;
+        case SDL_WINDOWEVENT:
+            // What the window showed may be gone: show the frame again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                s.windowDamaged = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            forgetDrawnFrame();
+            s.windowDamaged = true;
             break;
         case SDL_MOUSEMOTION:
             frameToWindow(e.motion.x, e.motion.y, s.mouseX, s.mouseY);
@@ -166,13 +233,14 @@ void applyInputEvent(const SDL_Event& e) {
         }
         default:
             if (e.type == userEventType()) {
-                auto* timer = static_cast<Timer*>(e.user.data1);
                 for (auto& weak : s.timers) {
                     auto t = weak.lock();
-                    if (t.get() == timer) {
-                        SDL_AtomicSet(&t->pending, 0);
-                        if (t->running) pushEvent(EVENT_TIMERTICK, t);
+                    if (!t || t->number != e.user.code) continue;
+                    {
+                        std::lock_guard<std::mutex> lock(tickerLock());
+                        t->tickInSdlQueue = false;
                     }
+                    if (t->running) pushEvent(EVENT_TIMERTICK, t);
                 }
             }
             break;
@@ -291,6 +359,22 @@ void ClearMouseState() {
     std::fill(std::begin(s.mousePresses), std::end(s.mousePresses), 0);
 }
 
+void DropStaleInput(std::initializer_list<int> keepPressesOf) {
+    State& s = S();
+    Poll();  // what has already happened is stale too
+    int kept[KEY_COUNT] = {};
+    for (int key : keepPressesOf)
+        if (key >= 0 && key < KEY_COUNT) kept[key] = s.keyPresses[key];
+    std::copy(std::begin(kept), std::end(kept), std::begin(s.keyPresses));
+    std::fill(std::begin(s.mousePresses), std::end(s.mousePresses), 0);
+    s.typed.clear();
+    s.events.erase(std::remove_if(s.events.begin(), s.events.end(),
+                                  [](const QueuedEvent& e) {
+                                      return e.id != EVENT_TIMERTICK && e.id != EVENT_APPTERMINATE;
+                                  }),
+                   s.events.end());
+}
+
 void MoveMouse(int x, int y) {
     State& s = S();
     s.mouseX = x;
@@ -316,8 +400,19 @@ TimerPtr CreateTimer(double rate) {
     timer->periodMs = std::max(1, static_cast<int>(1000.0 / (rate > 0 ? rate : 1)));
     timer->nextTick = s.virtualNow + timer->periodMs;
     if (!headlessMode()) {
-        timer->sdlTimer = SDL_AddTimer(static_cast<Uint32>(timer->periodMs), sdlTimerCallback, timer.get());
-        if (!timer->sdlTimer) std::fprintf(stderr, "velmaran: cannot start a timer: %s\n", SDL_GetError());
+        static int lastNumber = 0;
+        timer->number = ++lastNumber;
+        {
+            std::lock_guard<std::mutex> lock(tickerLock());
+            tickers()[timer->number] = timer.get();
+        }
+        timer->sdlTimer = SDL_AddTimer(static_cast<Uint32>(timer->periodMs), sdlTimerCallback,
+                                       reinterpret_cast<void*>(static_cast<std::intptr_t>(timer->number)));
+        if (!timer->sdlTimer) {
+            std::fprintf(stderr, "velmaran: cannot start a timer: %s\n", SDL_GetError());
+            std::lock_guard<std::mutex> lock(tickerLock());
+            tickers().erase(timer->number);
+        }
     }
     s.timers.push_back(timer);
     return timer;
@@ -326,8 +421,7 @@ TimerPtr CreateTimer(double rate) {
 void StopTimer(const TimerPtr& timer) {
     if (!timer || !timer->running) return;
     timer->running = false;
-    if (timer->sdlTimer) SDL_RemoveTimer(timer->sdlTimer);
-    timer->sdlTimer = 0;
+    removeSdlTimer(*timer);
     State& s = S();
     s.events.erase(std::remove_if(s.events.begin(), s.events.end(),
                                   [&](const QueuedEvent& e) { return e.timer.lock() == timer; }),

@@ -28,6 +28,44 @@ struct QueuedEvent {
     std::weak_ptr<Timer> timer;
 };
 
+// How a drawing call paints: the colour, opacity and blend current at the call.
+struct Paint {
+    std::uint8_t r = 255, g = 255, b = 255;
+    double alpha = 1.0;
+    int blend = ALPHABLEND;
+    bool operator==(const Paint&) const = default;
+};
+
+// One drawing call of a frame, kept until the frame is shown.
+struct DrawCall {
+    enum Kind : std::uint8_t { Clear, Picture, Text };
+    Kind kind = Clear;
+    Paint paint;
+    float x = 0, y = 0;
+    int frame = 0;
+    ImagePtr image;
+    FontPtr font;
+    std::uint32_t textStart = 0, textLength = 0;  // in the list's texts
+    bool operator==(const DrawCall& o) const {
+        return kind == o.kind && paint == o.paint && x == o.x && y == o.y && frame == o.frame &&
+               image == o.image && font == o.font && textStart == o.textStart && textLength == o.textLength;
+    }
+};
+
+// The drawing calls of a frame in their order, with their texts. Images and
+// fonts never change once loaded, so two equal lists that begin with a clear
+// make the same picture.
+struct DrawList {
+    std::vector<DrawCall> calls;
+    std::string texts;
+    bool startsWithClear() const { return !calls.empty() && calls.front().kind == DrawCall::Clear; }
+    void clear() {
+        calls.clear();
+        texts.clear();
+    }
+    bool operator==(const DrawList& o) const { return calls == o.calls && texts == o.texts; }
+};
+
 struct State {
     bool initialised = false;
     Backend backend = Backend::Sdl;
@@ -49,9 +87,22 @@ struct State {
     int blend = ALPHABLEND;
     FontPtr font;
 
+    // the frame: calls made since the frame was last brought up to date, the
+    // calls it has been drawn with since its last clear, and whether the
+    // window shows it as it stands
+    DrawList pending;
+    DrawList drawn;
+    // the first keptCalls calls of drawn, drawn into a picture of their own
+    SDL_Texture* keptBeginning = nullptr;
+    std::size_t keptCalls = 0;
+    bool presented = false;
+    bool windowDamaged = false;
+    int framesDrawn = 0;
+
     // pacing
     std::int64_t nextDue = -1;
     int dueRemainder = 0;
+    bool vsync = false;  // presenting waits for the display's vertical blank
 
     // time
     std::int64_t virtualNow = 0;
@@ -112,6 +163,24 @@ void frameToWindow(int wx, int wy, int& fx, int& fy);
 void windowFromFrame(int fx, int fy, int& wx, int& wy);
 void closeDisplay();
 void resetDrawingState();
+void clearNow();
+
+// Drawing calls wait in the frame's list until it is shown (frame_record.cpp)
+void recordClear();
+void recordImage(const ImagePtr& image, float x, float y, int frame);
+void recordText(const FontPtr& font, const std::string& text, float x, float y);
+// Draws the waiting calls now, for a look at the frame before it is shown.
+void drawPending();
+// At a flip: draws the waiting calls unless they make the very frame the
+// frame buffer holds already. True when the frame buffer changed.
+bool settleFrame();
+// The frame buffer's content is lost or no longer known.
+void forgetDrawnFrame();
+
+// Carrying out a drawing call (images.cpp, fonts.cpp)
+void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, const Paint& paint);
+void drawImageNow(const DrawCall& call);
+void drawTextNow(const DrawCall& call, const char* text, std::size_t length);
 
 // Audio (audio.cpp)
 void initAudio();

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,10 @@ void EndGraphics();
 bool GraphicsOpen();
 void Cls();
 // Presents the frame: at the vertical blank in fullscreen, paced to 60 frames
-// a second in the window.
+// a second in the window (and wherever the vertical blank is not waited for).
+// Drawing calls take effect at the flip: a frame made of the very calls of
+// the frame on the screen is neither drawn nor presented again, and only its
+// time passes, so a screen may redraw its frame at every pass while it waits.
 void Flip(int sync = -1);
 std::string LastError();
 void SetAppTitle(const std::string& title);
@@ -117,6 +121,17 @@ int IsKeyDown(int key);
 int NextTypedChar();
 void ClearKeyboardState();
 void ClearMouseState();
+// A press, a key or a typed character counts only for the screen that was
+// waiting for it when it was given: clicks made while the years pass or the
+// computer plays, or while a question that ignores clicks is up, were meant
+// for nothing that comes later. Call this where a screen begins to wait,
+// before its first frame is shown (the main menu as it opens or comes back, a
+// person's turn, a question): it takes in what is pending and drops the
+// button and key press counts, the typed characters and the queued input
+// events. Timer ticks stay queued, and keys and buttons held now stay held.
+// The press counts of the keys in keepPressesOf stay too (a game counts
+// Escape whenever it is pressed and reads it between phases).
+void DropStaleInput(std::initializer_list<int> keepPressesOf = {});
 void MoveMouse(int x, int y);
 void SetMouseVisible(int visible);
 bool MouseVisible();
@@ -186,7 +201,13 @@ int RandomInt(int min, int max);
 
 // ---------------------------------------------------------------- time
 void Delay(int ms);
+// Milliseconds since the layer started (the virtual clock in the headless
+// backend).
 std::int64_t Milliseconds();
+// Milliseconds on the system's clock, since 1970: different in every run, so
+// fit to seed the random numbers. The headless backend gives its virtual
+// clock, so that the tests stay repeatable.
+std::int64_t SystemMilliseconds();
 // Ends the program. In the headless backend it throws ProgramEnded instead.
 [[noreturn]] void EndProgram(int code = 0);
 struct ProgramEnded : std::runtime_error {

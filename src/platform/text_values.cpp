@@ -45,7 +45,12 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 std::string MidString(const std::string& text, int pos, int len) {
     if (pos < 1) {
-        if (len >= 0) len += pos - 1;
+        if (len >= 0) {
+            // The part before position 1 does not exist: a length that runs
+            // out there leaves nothing.
+            len += pos - 1;
+            if (len <= 0) return std::string();
+        }
         pos = 1;
     }
     const std::size_t from = static_cast<std::size_t>(pos - 1);

@@ -5,6 +5,7 @@
 #include "screens/frame.h"
 #include "screens/leave_game.h"
 #include "screens/message_box.h"
+#include "model/stale_input.h"
 
 QuitQuestionScreen quitQuestionOver(const Frame& frame, plat::ChannelPtr musicChannel,
                                     std::function<void()> drawPanel) {
@@ -38,8 +39,7 @@ int askToQuit(const QuitQuestionScreen& screen) {
     plat::SetMouseVisible(0);
     // Only what is typed once the question stands answers it: a "y" typed
     // earlier in the game must not end it unasked.
-    while (plat::NextTypedChar() != 0) {
-    }
+    dropStaleGameInput();
     int answer = 0;
     for (;;) {
         answer = plat::NextTypedChar();
@@ -51,6 +51,9 @@ int askToQuit(const QuitQuestionScreen& screen) {
         if (answer == 'Y' || answer == 'y' || answer == 'N' || answer == 'n') break;
     }
     plat::SetMouseVisible(1);
+    // The question ignores clicks; the screen behind it must not answer them
+    // afterwards.
+    dropStaleGameInput();
     if (screen.drawAfterAnswer) screen.drawAfterAnswer();
     if (answer == 'N' || answer == 'n') return 0;
 
@@ -70,6 +73,8 @@ int saveTheGame() {
         plat::PlaySound(g.sounds->noBeep);
         showMessage("Error Saving Game!", 1000);
     }
+    // The messages ignore clicks; the screen must not answer them afterwards.
+    dropStaleGameInput();
     return saved;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "model/stale_input.h"
 #include "screens/hand_pointer.h"
 #include "screens/screen_input.h"
 
@@ -14,6 +15,8 @@ void setPickLines(const TerritoryPickScreen& screen) {
 
 TerritoryPick pickTerritory(const TerritoryPickScreen& screen) {
     GameState& g = game();
+    // Only a click made once the prompt shows picks.
+    dropStaleGameInput();
     setPickLines(screen);
     for (;;) {
         screen.frame.draw();

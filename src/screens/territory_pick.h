@@ -41,7 +41,8 @@ struct TerritoryPick {
     TPoint clickedAt;
 };
 
-// Puts the prompt (and "Cancel") in the message lines, then draws the
+// Drops the input given before the screen showed, puts the prompt (and
+// "Cancel") in the message lines, then draws the
 // screen's frame pass after pass until a map click is taken or Cancel is
 // clicked. A click below the map counts only in the Cancel box; the hand
 // shows over it. The message lines are left as they are; the pointer is not

@@ -4,6 +4,7 @@
 #include "screens/blink.h"
 #include "screens/frame.h"
 #include "screens/hand_pointer.h"
+#include "model/stale_input.h"
 
 int yesBoxLeft(const YesNoQuestion& question) {
     const int offset = question.boxOffset == kBoxesAtText ? question.textOffset : question.boxOffset;
@@ -30,6 +31,9 @@ int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>
         const TPoint start = answerPoint(question, question.pointer == PointerStart::OnYes);
         plat::MoveMouse(start.x, start.y);
     }
+    // A second click on whatever brought the question would otherwise land
+    // on the answer the pointer was just moved to.
+    dropStaleGameInput();
 
     // Clicks on a map-choice question also count on each box's right edge.
     const int yesRight = question.mapChoice ? p + 54 : p + 53;

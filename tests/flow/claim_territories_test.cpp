@@ -356,6 +356,36 @@ TEST_F(Claiming, RefusedTerritoryGetsPlainLandBack) {
     EXPECT_EQ(g().territories[0]->playerIndex, 0);
 }
 
+// ---------------------------------------------------------------- clicks given before a screen waits
+
+// A click made while the computer's choice blinks chooses nothing on the
+// person's turn that follows; an Escape pressed meanwhile stays counted for
+// the year loop.
+TEST_F(Claiming, ClicksDuringTheComputersTurnAreNotAnsweredLater) {
+    buildBoard(kFifteenIslands);
+    onePerson(1);
+    const TPoint early = pointOnTerritory(10);
+    hl::Click(early.x, early.y, hl::When::AtTime(500));
+    hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(600));
+    hl::OnFlip([&](int) {
+        noteClaims();
+        if (hl::PendingInput() > 0) return;
+        const std::string& line = g().gameText->txt1;
+        if (line.rfind("player ", 0) == 0) {
+            const TPoint p = pointOnTerritory(highestUnowned());
+            hl::Click(p.x, p.y, hl::When::AtTime(hl::Now() + 50));
+        } else if (line == claimQuestion().question) {
+            answerClaim(true);
+        }
+    });
+    pickTerritories();
+    noteClaims();
+    ASSERT_GE(claimOwners.size(), 2u);
+    EXPECT_EQ(claimOwners[1], 1);
+    EXPECT_EQ(claimedTerritories[1], 14) << "the person's first claim is the territory clicked on the prompt";
+    EXPECT_EQ(plat::KeyPressCount(plat::KEY_ESCAPE), 1);
+}
+
 // ---------------------------------------------------------------- the quit question
 
 // The Quit word with "x" then "n": the question stays for the x, and the
@@ -389,7 +419,7 @@ TEST_F(Claiming, QuitQuestionAnsweredNoGoesOn) {
             EXPECT_TRUE(plat::MouseVisible());
             const TPoint p = pointOnTerritory(0);
             hl::Click(p.x, p.y, hl::When::AtTime(hl::Now() + 50));
-        } else if (step == 9 && line == "Select this Territory?") {
+        } else if (step == 9 && line == claimQuestion().question) {
             step = 10;
             answerClaim(true);
         }
@@ -397,6 +427,43 @@ TEST_F(Claiming, QuitQuestionAnsweredNoGoesOn) {
     pickTerritories();
     EXPECT_EQ(step, 10);
     EXPECT_EQ(g().territories[0]->playerIndex, 0);
+}
+
+// The quit question ignores clicks: one made while it is up chooses no
+// territory once "n" has answered it.
+TEST_F(Claiming, ClicksDuringTheQuitQuestionAreNotAnsweredAfterIt) {
+    buildBoard({"A0B"});
+    people(1);
+    int step = 0;
+    hl::OnFlip([&](int) {
+        noteClaims();
+        if (hl::PendingInput() > 0) return;
+        const std::string& line = g().gameText->txt1;
+        const bool asking = g().gameText->infoBoxTxt == kQuitQuestion;
+        if (step == 0 && line == "player 1 select a territory") {
+            step = 1;
+            hl::Click(775, 120, hl::When::AtTime(hl::Now() + 50));  // Quit
+        } else if (step == 1 && asking) {
+            step = 2;
+            const TPoint b = pointOnTerritory(1);
+            hl::Click(b.x, b.y, hl::When::AtTime(hl::Now() + 50));
+            hl::TypeText("n", hl::When::AtTime(hl::Now() + 100));
+        } else if (step == 2 && plat::MouseVisible()) {
+            step = 3;  // answered: the pointer is back
+            const TPoint a = pointOnTerritory(0);
+            hl::Click(a.x, a.y, hl::When::AtTime(hl::Now() + 200));
+        } else if (line == claimQuestion().question) {
+            answerClaim(true);
+        } else if (step == 3 && line == "player 1 select a territory") {
+            step = 4;
+            const TPoint b = pointOnTerritory(1);
+            hl::Click(b.x, b.y);
+        }
+    });
+    pickTerritories();
+    noteClaims();
+    EXPECT_EQ(step, 4);
+    EXPECT_EQ(claimedTerritories, (std::vector<int>{0, 1}));
 }
 
 // Q held during a press outside the map, then "y": the game is cleared, the

@@ -109,6 +109,42 @@ TEST_F(MainMenu, EnterSpaceRightAndAClickEachActivateTheSelection) {
     }
 }
 
+// A game leaves hundreds of pointer moves and impatient clicks behind; the
+// menu that comes back answers none of them and acts on its first click at
+// once.
+TEST_F(MainMenu, InputFromBeforeTheMenuOpenedIsDropped) {
+    for (int i = 0; i < 600; ++i) hl::MovePointer(i % 800, 380 + i % 40);
+    hl::Click(400, 400);  // on Quit, before the menu showed
+    hl::TapKey(plat::KEY_ENTER);
+    plat::Poll();  // taken in by the game, read by nobody
+    hl::Click(400, 240, hl::When::AtTime(100));
+    recordSelection();
+    EXPECT_EQ(mainMenu(), kMenuNewGame);
+    EXPECT_LT(hl::Now(), 100 + 35);  // within two ticks
+    EXPECT_EQ(selectionAt(99), kQuitY) << "the stale press on Quit did nothing";
+    EXPECT_EQ(plays("incbin::productionBeep.ogg"), 1);
+}
+
+// A burst of pointer moves while the menu shows does not hold up the click
+// that follows.
+TEST_F(MainMenu, ManyPointerMovesDoNotHoldTheMenuUp) {
+    for (int i = 0; i < 600; ++i) hl::MovePointer(i % 800, 380 + i % 40, hl::When::AtTime(50));
+    hl::Click(400, 240, hl::When::AtTime(100));
+    EXPECT_EQ(mainMenu(), kMenuNewGame);
+    EXPECT_LT(hl::Now(), 100 + 35);  // within two ticks
+}
+
+// Presses given while the load notice is up were meant for it.
+TEST_F(MainMenu, ClicksDuringAFailedLoadAreDropped) {
+    TempFolder folder;
+    WorkingDir inFolder(folder.path());
+    hl::Click(400, 300, hl::When::AtTime(100));   // Load Game, which fails
+    hl::Click(400, 240, hl::When::AtTime(600));   // on Start Game, during the notice
+    hl::Click(400, 400, hl::When::AtTime(2000));  // Quit
+    EXPECT_EQ(mainMenu(), kMenuQuit);
+    EXPECT_GE(hl::Now(), 2000);
+}
+
 TEST_F(MainMenu, QuitIsChosenByClickingItsBand) {
     hl::Click(10, 400, hl::When::AtTime(100));
     EXPECT_EQ(mainMenu(), kMenuQuit);

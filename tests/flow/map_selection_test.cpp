@@ -106,6 +106,9 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         hl::SetLimits(120000, 2000);
+        // As Game Setup leaves it: one person against the computer.
+        g().gameInfo->players = 1;
+        g().gameInfo->compPlayers = 1;
         for (const auto& entry : fs::directory_iterator(kData))
             if (entry.path().extension() == ".map") fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
         here_.emplace(folder_.path());
@@ -241,6 +244,34 @@ TEST_F(MapSelection, RefusedMapsAreReportedAndTheListComesBack) {
     EXPECT_EQ(g().gameInfo->mapSelected, "Alpha");
     EXPECT_EQ(g().gameInfo->territories, 2);
     EXPECT_TRUE(g().gameText->infoBoxTxt.empty());
+}
+
+// Water alone, and one territory for two players (a person against the
+// computer), are refused; so are Alpha's two territories for three people.
+TEST_F(MapSelection, AMapWithFewerTerritoriesThanPlayersIsRefused) {
+    useList("too_few.list");
+    {
+        Player player({pick(0), pick(1), pick(2), kYes});
+        player.watch = [&](Shown shown) {
+            if (shown == Shown::Notice && player.notices.size() == 2)
+                hl::SaveFrame(framePath("map_selection_too_few.png"));
+        };
+        EXPECT_EQ(selectMap("mapFiles.map"), kMapAccepted);
+        EXPECT_EQ(player.notices, (std::vector<std::string>{kMapTooFewTerritories, kMapTooFewTerritories}));
+        EXPECT_EQ(player.lists.size(), 3u);
+        EXPECT_EQ(g().gameInfo->mapSelected, "Alpha");
+        EXPECT_EQ(g().gameInfo->territories, 2);
+    }
+    useList("alpha_beta.list");
+    g().gameInfo->players = 3;
+    g().gameInfo->compPlayers = 0;
+    hl::ClearSoundLog();
+    Player player({pick(0), pick(1), kYes});
+    EXPECT_EQ(selectMap("mapFiles.map"), kMapAccepted);
+    EXPECT_EQ(player.notices, std::vector<std::string>{kMapTooFewTerritories});
+    EXPECT_EQ(noBeeps(), 1);
+    EXPECT_EQ(g().gameInfo->mapSelected, "Beta");
+    EXPECT_EQ(g().gameInfo->territories, 3);
 }
 
 TEST_F(MapSelection, NamesAreTakenWithTheirSpaces) {

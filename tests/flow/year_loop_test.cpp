@@ -265,4 +265,20 @@ TEST_F(YearLoop, VictoryAlsoEndsOnATypedKey) {
     EXPECT_LT(hl::Now(), 1550);
 }
 
+// Enter, Escape and Tab are typed characters of 9 or more; Backspace is not.
+TEST_F(YearLoop, VictoryEndsOnEnterEscapeOrTab) {
+    for (int key : {int(plat::KEY_ENTER), int(plat::KEY_ESCAPE), int(plat::KEY_TAB)}) {
+        SCOPED_TRACE(key);
+        auto players = makePlayers(2);
+        buildBoard({"AB"});
+        players[1]->alive = 0;
+        const std::int64_t start = hl::Now();
+        hl::TapKey(plat::KEY_BACKSPACE, hl::When::AtTime(start + 1000));
+        hl::TapKey(key, hl::When::AtTime(start + 1500));
+        EXPECT_THROW(checkVictory(), ReturnToFrontEnd);
+        EXPECT_GE(hl::Now(), start + 1500);
+        EXPECT_LT(hl::Now(), start + 1550);
+    }
+}
+
 }  // namespace

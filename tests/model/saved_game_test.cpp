@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -229,10 +230,11 @@ TEST_F(SavedGame, PlayerWithoutStockpileIsMarkedRaided) {
     }
 }
 
-// One change to an otherwise good save.
+// One change to an otherwise good save, and where stderr says it is.
 struct Damage {
     const char* name;
     void (*apply)();
+    const char* where;
 };
 
 std::string lineOf(const std::string& bytes, int n) {
@@ -260,33 +262,51 @@ void replaceField(const char* file, int n, int field, const std::string& value) 
 }
 
 const Damage kDamage[] = {
-    {"tiles missing", [] { fs::remove("tiles.sav"); }},
-    {"players is a folder", [] { fs::remove("players.sav"); fs::create_directory("players.sav"); }},
-    {"gameInfo empty", [] { writeBytes("gameInfo.sav", ""); }},
-    {"gameInfo short line", [] { replaceLine("gameInfo.sav", 0, "4,3,Shoals,2,1,4,4,2,3,5"); }},
-    {"gameInfo two lines", [] { writeBytes("gameInfo.sav", readBytes("gameInfo.sav") + "x\r\n"); }},
-    {"phase 6", [] { replaceField("gameInfo.sav", 0, 1, "6"); }},
-    {"phase 0", [] { replaceField("gameInfo.sav", 0, 1, "0"); }},
-    {"one player", [] { replaceField("gameInfo.sav", 0, 3, "1"); }},
-    {"players more than lines", [] { replaceField("gameInfo.sav", 0, 3, "3"); }},
-    {"39 territories", [] { replaceField("gameInfo.sav", 0, 5, "39"); }},
-    {"territories fewer than lines", [] { replaceField("gameInfo.sav", 0, 5, "3"); }},
-    {"player short line", [] { replaceLine("players.sav", 1, "1,1,1,red"); }},
-    {"player index out of order", [] { replaceField("players.sav", 1, 0, "5"); }},
-    {"turn-order place out of range", [] { replaceField("players.sav", 0, 7, "3"); }},
-    {"territory long line", [] { replaceLine("territories.sav", 2, lineOf(readBytes("territories.sav"), 2) + ",0"); }},
-    {"territory owner out of range", [] { replaceField("territories.sav", 1, 2, "2"); }},
-    {"territory index out of range", [] { replaceField("territories.sav", 3, 0, "38"); }},
-    {"item off the map", [] { replaceField("territories.sav", 1, 23, "640"); }},
+    {"tiles missing", [] { fs::remove("tiles.sav"); }, "tiles.sav: cannot be opened"},
+    {"players is a folder", [] { fs::remove("players.sav"); fs::create_directory("players.sav"); },
+     "players.sav: cannot be opened"},
+    {"gameInfo empty", [] { writeBytes("gameInfo.sav", ""); }, "gameInfo.sav: the number of lines is 0, expected 1"},
+    {"gameInfo short line", [] { replaceLine("gameInfo.sav", 0, "4,3,Shoals,2,1,4,4,2,3,5"); },
+     "gameInfo.sav line 1: the number of fields is 10, expected 11"},
+    {"gameInfo two lines", [] { writeBytes("gameInfo.sav", readBytes("gameInfo.sav") + "x\r\n"); },
+     "gameInfo.sav: the number of lines is 2, expected 1"},
+    {"phase 6", [] { replaceField("gameInfo.sav", 0, 1, "6"); },
+     "gameInfo.sav line 1: the phase is 6, expected 1 to 5"},
+    {"phase 0", [] { replaceField("gameInfo.sav", 0, 1, "0"); }, "gameInfo.sav line 1: the phase is 0"},
+    {"one player", [] { replaceField("gameInfo.sav", 0, 3, "1"); }, "gameInfo.sav line 1: the number of players is 1"},
+    {"players more than lines", [] { replaceField("gameInfo.sav", 0, 3, "3"); },
+     "players.sav: the number of lines is 2, expected 3"},
+    {"39 territories", [] { replaceField("gameInfo.sav", 0, 5, "39"); },
+     "gameInfo.sav line 1: the number of territories is 39"},
+    {"territories fewer than lines", [] { replaceField("gameInfo.sav", 0, 5, "3"); },
+     "territories.sav: the number of lines"},
+    {"player short line", [] { replaceLine("players.sav", 1, "1,1,1,red"); },
+     "players.sav line 2: the number of fields is 4"},
+    {"player index out of order", [] { replaceField("players.sav", 1, 0, "5"); },
+     "players.sav line 2: the index is 5, expected 1"},
+    {"turn-order place out of range", [] { replaceField("players.sav", 0, 7, "3"); },
+     "players.sav line 1: field 8 is 3, expected 1 to 2"},
+    {"territory long line", [] { replaceLine("territories.sav", 2, lineOf(readBytes("territories.sav"), 2) + ",0"); },
+     "territories.sav line 3: the number of fields is 26"},
+    {"territory owner out of range", [] { replaceField("territories.sav", 1, 2, "2"); },
+     "territories.sav line 2: the owner is 2, expected -1 to 1"},
+    {"territory index out of range", [] { replaceField("territories.sav", 3, 0, "38"); },
+     "territories.sav line 4: the index is 38, expected 3"},
+    {"item off the map", [] { replaceField("territories.sav", 1, 23, "640"); },
+     "territories.sav line 2: the position in fields 24 and 25 is 640,"},
     {"tile line missing", [] {
          std::string bytes = readBytes("tiles.sav");
          writeBytes("tiles.sav", bytes.substr(0, bytes.size() - lineOf(bytes, 1199).size() - 2));
-     }},
-    {"tile in the wrong cell", [] { replaceField("tiles.sav", 41, 4, "2"); }},
-    {"tile row out of range", [] { replaceField("tiles.sav", 41, 5, "30"); }},
-    {"land tile of no territory", [] { replaceField("tiles.sav", 0, 6, "4"); }},
-    {"water tile of a territory", [] { replaceField("tiles.sav", 3, 6, "0"); }},
-    {"boat of no territory", [] { replaceField("tiles.sav", 6, 8, "1000"); }},
+     },
+     "tiles.sav: the number of lines is 1199, expected 1200"},
+    {"tile in the wrong cell", [] { replaceField("tiles.sav", 41, 4, "2"); },
+     "tiles.sav line 42: the cell is 2,1, expected 1,1"},
+    {"tile row out of range", [] { replaceField("tiles.sav", 41, 5, "30"); }, "tiles.sav line 42: the cell is 1,30"},
+    {"land tile of no territory", [] { replaceField("tiles.sav", 0, 6, "4"); }, "tiles.sav line 1: the territory is 4"},
+    {"water tile of a territory", [] { replaceField("tiles.sav", 3, 6, "0"); },
+     "tiles.sav line 4: the territory of water is 0, expected 1000"},
+    {"boat of no territory", [] { replaceField("tiles.sav", 6, 8, "1000"); },
+     "tiles.sav line 7: the boat's territory is 1000"},
 };
 
 TEST_F(SavedGame, RefusesDamagedSavesAndChangesNothing) {
@@ -298,7 +318,12 @@ TEST_F(SavedGame, RefusesDamagedSavesAndChangesNothing) {
         damage.apply();
         g.moves->islandPos = 13;
 
+        testing::internal::CaptureStderr();
         EXPECT_EQ(load(), 0);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.rfind("velmaran: saved game refused: ", 0), 0u) << told;
+        EXPECT_NE(told.find(damage.where), std::string::npos) << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
         EXPECT_EQ(noBeeps(), 1);
         EXPECT_EQ(g.playerList.Count(), 0);
         EXPECT_EQ(g.territoryList.Count(), 0);

@@ -134,7 +134,7 @@ TEST_F(LocateScreens, WeaponAndCityScreensRefuseAndBuild) {
         // Counting and paying are the caller's.
         EXPECT_EQ(0, player(0).weapons);
         EXPECT_EQ(0, player(0).cities);
-        EXPECT_EQ(0, plays("incbin::cityMusic.ogg"));
+        EXPECT_EQ(0, plays("incbin::city.ogg"));
         EXPECT_EQ(300, plat::MouseX());
         EXPECT_EQ(545, plat::MouseY());
         EXPECT_EQ(300, pointer.front().x) << "the pointer starts mid-map";

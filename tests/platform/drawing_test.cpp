@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/headless.h"
 
 namespace hl = plat::headless;
@@ -103,6 +105,98 @@ TEST_F(Drawing, TextIsDrawnFromTheTopLeftInTheCurrentColour) {
     EXPECT_GT(width, 20);
     EXPECT_LT(width, 60);
     EXPECT_EQ(hl::Pixel(100 + width + 3, 210), (hl::Rgba{0, 0, 0, 255}));
+}
+
+// A board of tinted, half-clear cells and a line of text, then a marker at
+// `marker`: most of the frame stays as it was when the marker moves. The
+// cell `changed` is drawn in another colour.
+void drawBoard(int marker, int changed = -1) {
+    static auto cells = plat::LoadAnimImage(fixture("two_cells.png"), 16, 16, 0, 2);
+    static auto holes = plat::LoadImage(fixture("rgb_with_black.png"));
+    plat::Cls();
+    for (int i = 0; i < 60; ++i) {
+        plat::SetColor(255 - i * 3, i == changed ? 0 : 128 + i, 40 + i * 2);
+        plat::SetAlpha(i % 3 == 0 ? 0.5 : 1.0);
+        plat::DrawImage(cells, static_cast<float>(10 + (i % 12) * 14), static_cast<float>(10 + (i / 12) * 14), i % 2);
+        plat::DrawImage(holes, static_cast<float>(12 + (i % 12) * 14), static_cast<float>(12 + (i / 12) * 14), 0);
+    }
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(1.0);
+    plat::SetImageFont(plat::LoadImageFont(kFont, 18, 4));
+    plat::DrawText("Unchanged", 20, 100);
+    plat::SetAlpha(0.5);
+    plat::DrawImage(cells, static_cast<float>(20 + marker * 7), 30, 1);
+    plat::SetAlpha(1.0);
+}
+
+std::vector<hl::Rgba> boardPixels() {
+    std::vector<hl::Rgba> pixels;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 200; ++x) pixels.push_back(hl::Pixel(x, y));
+    return pixels;
+}
+
+TEST_F(Drawing, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    auto sheet = plat::LoadAnimImage(fixture("two_cells.png"), 16, 16, 0, 2);
+    const auto frame = [&](int x) {
+        plat::Cls();
+        plat::DrawImage(sheet, static_cast<float>(x), 0, 0);
+    };
+    const hl::Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        int framesDrawn;
+        hl::Rgba corner;
+    } steps[] = {
+        {"a frame", [&] { frame(0); }, 1, red},
+        {"the same frame: the frame buffer still holds it", [&] { frame(0); }, 1, red},
+        {"the image moved", [&] { frame(20); }, 2, black},
+        {"back where it was", [&] { frame(0); }, 3, red},
+        {"drawn over without a clear", [&] { plat::DrawImage(sheet, 0, 0, 1); }, 4, blue},
+        {"the first frame again", [&] { frame(0); }, 5, red},
+        {"the same calls in another colour",
+         [&] {
+             plat::SetColor(0, 255, 0);
+             frame(0);
+             plat::SetColor(255, 255, 255);
+         },
+         6, black},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.draw();
+        plat::Flip(-1);
+        EXPECT_EQ(hl::FramesDrawn(), step.framesDrawn);
+        EXPECT_EQ(hl::Pixel(0, 0), step.corner);
+    }
+    EXPECT_EQ(hl::FrameNumber(), static_cast<int>(std::size(steps)));
+}
+
+// A frame that changes only at its end is drawn from the kept picture of its
+// beginning; it must look exactly as the frame drawn whole.
+TEST_F(Drawing, AFrameDrawnFromItsKeptBeginningLooksAsIfDrawnWhole) {
+    // The marker moves, and a cell changes now and then: the frames share
+    // their beginning up to the marker, or only up to the changed cell.
+    const struct {
+        int marker, changed;
+    } frames[] = {{0, -1}, {1, -1}, {2, -1}, {2, 30}, {1, 30}, {0, 30}, {0, -1}, {1, -1}, {1, 50}, {2, 50}};
+    std::vector<std::vector<hl::Rgba>> shown;
+    for (const auto& f : frames) {
+        drawBoard(f.marker, f.changed);
+        plat::Flip(-1);
+        shown.push_back(boardPixels());
+    }
+    EXPECT_EQ(hl::FramesDrawn(), static_cast<int>(std::size(frames)));
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));  // nothing kept: drawn whole
+        plat::SetBlend(plat::ALPHABLEND);
+        drawBoard(frames[i].marker, frames[i].changed);
+        plat::Flip(-1);
+        EXPECT_TRUE(boardPixels() == shown[i]) << "frame " << i;
+    }
+    EXPECT_FALSE(shown[0] == shown[1]);
+    EXPECT_FALSE(shown[2] == shown[3]);
 }
 
 TEST_F(Drawing, BadFilesGiveNothing) {

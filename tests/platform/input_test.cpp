@@ -49,6 +49,70 @@ TEST_F(Input, TypedCharactersQueueUpTo256) {
     EXPECT_EQ(plat::NextTypedChar(), 0);
 }
 
+// Text input never carries the control keys; their key-downs type their codes.
+TEST_F(Input, ControlKeysTypeTheirCodes) {
+    const struct {
+        int key, typed;
+    } cases[] = {{plat::KEY_BACKSPACE, 8}, {plat::KEY_TAB, 9},  {plat::KEY_ENTER, 13}, {plat::KEY_ESCAPE, 27},
+                 {plat::KEY_SPACE, 0},     {plat::KEY_UP, 0},   {plat::KEY_Q, 0},      {plat::KEY_0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        hl::TapKey(c.key);
+        EXPECT_EQ(plat::NextTypedChar(), c.typed);
+        EXPECT_EQ(plat::NextTypedChar(), 0) << "one character a key-down, none for the key-up";
+        EXPECT_EQ(plat::KeyPressCount(c.key), 1);
+    }
+}
+
+// What was given before a screen began to wait goes; what is held now and
+// the timer's ticks stay, and so do the presses of the keys asked for.
+TEST_F(Input, DropStaleInputStartsAWaitFromACleanSlate) {
+    auto timer = plat::CreateTimer(60);
+    plat::Delay(20);  // one tick falls due
+    hl::Click(10, 20);
+    hl::TapKey(plat::KEY_ESCAPE);
+    hl::TapKey(plat::KEY_ENTER);
+    hl::KeyDown('Q');
+    hl::TypeText("yes");
+    hl::MovePointer(30, 40);
+    plat::DropStaleInput({plat::KEY_ESCAPE});
+
+    EXPECT_EQ(plat::MousePressCount(1), 0);
+    EXPECT_EQ(plat::KeyPressCount(plat::KEY_ENTER), 0);
+    EXPECT_EQ(plat::KeyPressCount('Q'), 0);
+    EXPECT_EQ(plat::NextTypedChar(), 0);
+    EXPECT_EQ(plat::KeyPressCount(plat::KEY_ESCAPE), 1);
+    EXPECT_EQ(plat::IsKeyDown('Q'), 1);
+    EXPECT_EQ(plat::MouseX(), 30);
+    plat::WaitForEvent();
+    EXPECT_EQ(plat::CurrentEventId(), plat::EVENT_TIMERTICK);
+    EXPECT_EQ(hl::Now(), 20) << "the tick was queued already; no input event was left before it";
+
+    // Given after the call, it counts.
+    hl::Click(50, 60);
+    EXPECT_EQ(plat::MousePressCount(1), 1);
+    plat::StopTimer(timer);
+}
+
+// Where the pointer went between two reads is not news: however many moves
+// come, one unread move stands for them all, while presses keep their order.
+TEST_F(Input, PointerMovesWaitAsOneEvent) {
+    for (int i = 0; i < 600; ++i) hl::MovePointer(i % 800, i % 600);
+    hl::TapKey('S');
+    hl::MovePointer(5, 6);
+    plat::Poll();
+    std::vector<int> events;
+    hl::SetLimits(1000, -1);
+    EXPECT_THROW(
+        for (;;) {
+            plat::WaitForEvent();
+            events.push_back(plat::CurrentEventId());
+        },
+        hl::Stuck);
+    EXPECT_EQ(events, (std::vector<int>{plat::EVENT_MOUSEMOVE, plat::EVENT_KEYDOWN, plat::EVENT_KEYUP}));
+    EXPECT_EQ(plat::MouseX(), 5);
+}
+
 TEST_F(Input, ScriptedInputWaitsForItsTimeOrFrame) {
     hl::TapKey(plat::KEY_ENTER, hl::When::AtTime(500));
     hl::TapKey(plat::KEY_SPACE, hl::When::AtFrame(2));

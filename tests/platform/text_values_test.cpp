@@ -21,10 +21,14 @@ TEST(TextValues, SplitKeepsEmptyPieces) {
 }
 
 TEST(TextValues, MidStringCountsFromOne) {
-    EXPECT_EQ(plat::MidString("Velmaran", 1, 3), "Vel");
-    EXPECT_EQ(plat::MidString("Velmaran", 4), "maran");
-    EXPECT_EQ(plat::MidString("Velmaran", 8, 5), "n");
-    EXPECT_EQ(plat::MidString("Velmaran", 9, 1), "");
+    const struct {
+        int pos, len;
+        const char* result;
+    } cases[] = {{1, 3, "Vel"}, {4, -1, "maran"}, {8, 5, "n"}, {9, 1, ""},
+                 // Before position 1: only what reaches past it counts.
+                 {0, 3, "Ve"}, {-2, 4, "V"}, {-2, 3, ""}, {-5, 2, ""}, {0, -1, "Velmaran"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::MidString("Velmaran", c.pos, c.len), c.result) << c.pos << ", " << c.len;
     EXPECT_EQ(plat::FromInt(-305), "-305");
 }
 

@@ -126,6 +126,21 @@ TEST_F(SaveQuit, SaveWritesTheFourFilesAndSaysSo) {
     EXPECT_EQ(g().playerList.Count(), 1);
 }
 
+// Clicks and keys given while the save is told are not answered by the
+// screen afterwards; an Escape stays counted for the year loop.
+TEST_F(SaveQuit, InputDuringTheSaveMessagesIsDropped) {
+    TempFolder folder;
+    WorkingDir inFolder(folder.path());
+    plat::MoveMouse(660, 120);
+    hl::Click(660, 120, hl::When::AtTime(hl::Now() + 200));
+    hl::TapKey(plat::KEY_ESCAPE, hl::When::AtTime(hl::Now() + 300));
+    hl::TypeText("y", hl::When::AtTime(hl::Now() + 900));
+    EXPECT_EQ(saveQuitControls(screen()), 1);
+    EXPECT_EQ(plat::MousePressCount(1), 0);
+    EXPECT_EQ(plat::NextTypedChar(), 0);
+    EXPECT_EQ(plat::KeyPressCount(plat::KEY_ESCAPE), 1);
+}
+
 TEST_F(SaveQuit, AFailedSaveSaysSoAndTheGameGoesOn) {
     TempFolder folder;
     WorkingDir inFolder(folder.path());

@@ -67,3 +67,15 @@ TEST_F(TerritoryPickTest, CancelAnswersOnlyInsideItsBoxBelowTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click given before the prompt showed (while the computer played, say)
+// picks nothing.
+TEST_F(TerritoryPickTest, AClickGivenBeforeThePromptPicksNothing) {
+    hl::Click(8, 8, hl::When::Immediately());
+    hl::Click(575, 570, hl::When::AtFrame(3));
+    EXPECT_EQ(nullptr, pickTerritory(screen(true)).territory);
+}
+
+}  // namespace

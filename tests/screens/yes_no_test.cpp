@@ -92,8 +92,9 @@ TEST_F(YesNo, PointerStartsOnTheChosenAnswer) {
     const Case cases[] = {{useThisMap(), 387}, {onNo, 100 + 406 + 25 + 70}, {pickUpWeapon(), 405}};
     for (const Case& c : cases) {
         int seenX = -1, seenY = -1;
-        hl::Click(200, 200, hl::When::AtFrame(1));  // ignored
-        hl::Click(yesBoxLeft(c.question) + 5, 510, hl::When::AtFrame(2));
+        // Both while the question shows: clicks from before it never count.
+        hl::Click(200, 200, hl::When::AtFrame(hl::FrameNumber() + 1));  // ignored
+        hl::Click(yesBoxLeft(c.question) + 5, 510, hl::When::AtFrame(hl::FrameNumber() + 2));
         askYesNo(c.question, [&](int textX) {
             if (seenX < 0) {
                 seenX = plat::MouseX();

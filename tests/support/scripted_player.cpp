@@ -223,7 +223,8 @@ const ScreenRules kSetUpScreens = {
 const ScreenRules& setUpScreens() { return kSetUpScreens; }
 
 const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
-    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {setUpScreens(), shipmentScreens()};
+    static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {
+        setUpScreens(), developmentScreens(), shipmentScreens()};
     return tables;
 }
 
@@ -242,6 +243,13 @@ const char* screenName(Screen screen) {
         case Screen::QuitQuestion: return "quit question";
         case Screen::YearMessage: return "year message";
         case Screen::Victory: return "victory";
+        case Screen::LocateStockpile: return "Locate Your Stockpile";
+        case Screen::LocateWeapon: return "Locate Weapon";
+        case Screen::LocateCity: return "Locate City";
+        case Screen::PlaceBoat: return "Place Your Boat";
+        case Screen::LocateQuestion: return "Select this Territory? (locate)";
+        case Screen::GoldQuestion: return "gold question";
+        case Screen::DevelopmentMenu: return "Development menu";
         case Screen::ShipmentTurn: return "Shipment turn";
         case Screen::ShipWhat: return "Ship What?";
         case Screen::ShipmentUnit: return "unit to ship";
@@ -364,10 +372,11 @@ void expectGameInvariants() {
     std::set<int> turnPlaces, territoryRanks, cityRanks;
     for (const auto& p : state.playerList.Walk()) {
         SCOPED_TRACE("player " + std::to_string(p->index));
-        int territories = 0, cities = 0, horses = 0, weapons = 0, boats = 0;
+        int territories = 0, cities = 0, horses = 0, weapons = 0, boats = 0, stockpiles = 0;
         for (const auto& t : state.territoryList.Walk()) {
             if (t->playerIndex != p->index) continue;
             ++territories;
+            stockpiles += t->stockPile;
             cities += t->city;
             horses += t->horse;
             weapons += t->weapon;
@@ -378,6 +387,7 @@ void expectGameInvariants() {
         EXPECT_EQ(p->horses, horses);
         EXPECT_EQ(p->weapons, weapons);
         EXPECT_EQ(p->boats, boats);
+        EXPECT_LE(stockpiles, 1) << "a player with two stockpiles";
         for (int stock : {p->coal, p->iron, p->trees, p->gold, p->grazing}) EXPECT_GE(stock, 0);
         turnPlaces.insert(p->currentSequence);
         territoryRanks.insert(p->territorySequence);

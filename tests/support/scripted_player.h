@@ -36,6 +36,15 @@ enum class Screen {
     QuitQuestion,
     YearMessage,
     Victory,
+    // The Development phase (scripted_development.cpp).
+    LocateStockpile,
+    LocateWeapon,
+    LocateCity,
+    PlaceBoat,
+    LocateQuestion,
+    GoldQuestion,
+    DevelopmentMenu,
+    // The Shipment phase (scripted_shipment.cpp).
     ShipmentTurn,
     ShipWhat,
     ShipmentUnit,
@@ -62,12 +71,19 @@ struct Decision {
     // then 0 (No); the quit question 'n' then 'y'; the main menu its
     // MenuButton values; the map list the positions of its names; the
     // colour choice the free squares; the claiming the unowned territories
-    // by number. The Shipment turn, "Ship What?" and the horse's stop offer
-    // their buttons (TurnButton, ShipWhatButton, StopButton values); the
-    // unit and destination screens territories by number, then -1 for
-    // Cancel.
+    // by number; the locate screens the territories that take the item by
+    // number, then kCancelChoice where the screen has Cancel; the
+    // Development menu the DevelopmentButton values of the items that can be
+    // paid for and placed, then kEndDevelopmentButton, then kSaveChoice;
+    // the Shipment turn, "Ship What?" and the horse's stop their buttons
+    // (TurnButton, ShipWhatButton, StopButton values); the unit and
+    // destination screens the territories by number, then -1 for Cancel.
     std::vector<int> options;
 };
+
+// The choices that are no territory or button of the screen's own.
+inline constexpr int kCancelChoice = -1;
+inline constexpr int kSaveChoice = -2;
 
 using Decide = std::function<int(const Decision&)>;
 
@@ -127,7 +143,8 @@ TPoint pointOnTerritory(int territory);
 // What must hold of a game between two phases (and once set up): every
 // territory owned by a player of the game; each player's territory, city,
 // horse, weapon and boat counts as the map shows them; at most one horse
-// and one weapon per territory and its boats on its ports; no negative
-// stock; no unit left in hand; no two players with the same place in the
-// turn order or in either ranking. Reports through EXPECT_*.
+// and one weapon per territory and its boats on its ports; at most one
+// stockpile per player; no negative stock; no unit left in hand; no two
+// players with the same place in the turn order or in either ranking.
+// Reports through EXPECT_*.
 void expectGameInvariants();

@@ -38,10 +38,22 @@ struct ScriptedPlayer::State {
     // Whose prompt is up, and the territory the last claim click was on.
     int promptPlayer = -1;
     int claimClicked = -1;
-    // The Shipment turn being played: whose it is (-1 between turns),
-    // whether "Make a Shipment" was tried, the units tried on "Ship What?",
-    // and where a horse stands after its first step (-1 before).
-    int shipmentPlayer = -1;
+    // The player whose turn a phase's screens are for, as the phase tables
+    // follow the turn order; -1 between turns. The Development table: the
+    // people still to take their turn, in turn order (the first is on), and
+    // the phase's music plays counted so far, a new play being a new phase.
+    int turnPlayer = -1;
+    std::vector<int> developmentTurns;
+    int developmentPhases = 0;
+    // The locate screens: the territory clicked last, until a question about
+    // it is answered; the screen's prompt; the destinations a shipped boat
+    // could not reach on this showing.
+    int locateClicked = -1;
+    std::string locatePrompt;
+    std::vector<int> boatUnreachable;
+    // The Shipment turn: whether "Make a Shipment" was tried, the units
+    // tried on "Ship What?", and where a horse stands after its first step
+    // (-1 before).
     bool shipmentTried = false;
     std::vector<int> unitsTried;
     int horseStop = -1;
@@ -66,6 +78,9 @@ const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables();
 // quit question and the victory.
 const ScreenRules& setUpScreens();
 
+// The Development phase's screens: the locate screens, Place Your Boat, the
+// gold questions and the menu.
+const ScreenRules& developmentScreens();
 // The Shipment turn, "Ship What?", the horse, weapon and boat moves' screens
 // and their questions.
 const ScreenRules& shipmentScreens();
