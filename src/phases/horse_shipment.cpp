@@ -4,6 +4,7 @@
 
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "model/stale_input.h"
 #include "phases/item_placement.h"
 #include "phases/land_route.h"
 #include "phases/locate_territory.h"
@@ -126,6 +127,8 @@ StopOutcome stopOrMoveOn(int territoryIndex, int playerIndex, int mouseX, int mo
     g.gameText->clearTxt();
     plat::MoveMouse(g.gameText->x + 70, g.gameText->y + 20);
     Buttons buttons = stopScreenButtons();
+    // The click that chose the stop is not an answer here.
+    dropStaleGameInput();
     for (;;) {
         buttons[kPickUpWeapon].active = stop->weapon == 1 && g.shipment->hWeaponPickedUp == 0;
         showShipmentPanel(*player, "Shipment", 282, buttons, buttons.over(plat::MouseX(), plat::MouseY()));
