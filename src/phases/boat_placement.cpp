@@ -21,20 +21,10 @@ void refuse(const std::string& message) {
 // A shipped boat's weapon and horse go ashore where it lands; a territory
 // that already holds one keeps its own and the carried one is lost.
 void setDownLoad(Tterritory& territory, int playerIndex) {
-    TShipment& shipment = *game().shipment;
+    const TShipment& shipment = *game().shipment;
     const auto player = playerByIndex(playerIndex);
-    if (shipment.bWeaponPickedUp == 1) {
-        if (territory.weapon == 0)
-            placeTerritoryItem(territory.index, kWeaponItem);
-        else if (player)
-            player->weapons -= 1;
-    }
-    if (shipment.horsePickedUp == 1) {
-        if (territory.horse == 0)
-            placeTerritoryItem(territory.index, kHorseItem);
-        else if (player)
-            player->horses -= 1;
-    }
+    if (shipment.bWeaponPickedUp == 1) setDownCarried(territory, kWeaponItem, player.get());
+    if (shipment.horsePickedUp == 1) setDownCarried(territory, kHorseItem, player.get());
 }
 
 }  // namespace

@@ -125,3 +125,16 @@ int removeStockPile(int playerIndex) {
         if (territory->playerIndex == playerIndex && territory->stockPile == 1) territory->stockPileRemove();
     return 0;
 }
+
+void setDownCarried(Tterritory& destination, const std::string& kind, Tplayer* owner) {
+    const bool weapon = kind == kWeaponItem;
+    if ((weapon ? destination.weapon : destination.horse) == 0) {
+        placeTerritoryItem(destination.index, kind);
+        return;
+    }
+    if (!owner) return;
+    if (weapon)
+        owner->weapons -= 1;
+    else
+        owner->horses -= 1;
+}

@@ -255,6 +255,8 @@ void Flip(int /*sync*/) {
         settleFrame();
         paceWindowedFrame();
         ++s.frameNumber;
+        s.textsFlipped.swap(s.textsDrawing);
+        s.textsDrawing.clear();
         if (s.flipHook) {
             auto hook = s.flipHook;  // the hook may replace itself
             hook(s.frameNumber);

@@ -137,6 +137,8 @@ int FontSize(const FontPtr& font) { return font ? font->size : 0; }
 
 void DrawText(const std::string& text, float x, float y) {
     detail::State& s = detail::S();
+    if (s.recordingTexts && detail::headlessMode())
+        s.textsDrawing.push_back({text, static_cast<int>(x), static_cast<int>(y), s.r, s.g, s.b});
     if (!s.font || !s.renderer || text.empty()) return;
     detail::recordText(s.font, text, x, y);
 }

@@ -1,6 +1,8 @@
 // The headless backend's controls for tests and tools.
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/internal.h"
 
 namespace plat {
@@ -36,6 +38,9 @@ void Reset() {
     s.imagesDecoded = 0;
     s.fontsLoaded = 0;
     s.drawingOff = false;
+    s.recordingTexts = false;
+    s.textsDrawing.clear();
+    s.textsFlipped.clear();
     s.framesDrawn = 0;
     SeedRandom(4660);
 }
@@ -71,6 +76,19 @@ int PendingInput() { return static_cast<int>(S().script.size()); }
 void OnFlip(std::function<void(int)> hook) { S().flipHook = std::move(hook); }
 
 void SetDrawing(bool on) { S().drawingOff = !on; }
+
+void RecordTexts(bool on) {
+    S().recordingTexts = on;
+    S().textsDrawing.clear();
+    S().textsFlipped.clear();
+}
+
+const std::vector<DrawnText>& DrawnTexts() { return S().textsFlipped; }
+
+bool FrameShowsText(const std::string& text) {
+    const auto& texts = S().textsFlipped;
+    return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; });
+}
 
 void SetLimits(std::int64_t maxTimeMs, int maxFrames) {
     S().maxTime = maxTimeMs;

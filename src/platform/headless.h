@@ -86,6 +86,20 @@ int ChannelIndex(const ChannelPtr& channel);
 // drawing back on; a test that reads pixels leaves it on.
 void SetDrawing(bool on);
 
+// Screens that draw their own texts (a title, the labels of their own
+// panel) are known by them: with recording on, every text drawn is noted
+// with its top-left corner and colour, drawing on or off. DrawnTexts are
+// those of the frame last flipped, in drawing order; FrameShowsText tells
+// whether it drew `text`. Reset() turns recording off.
+struct DrawnText {
+    std::string text;
+    int x, y;
+    std::uint8_t r, g, b;
+};
+void RecordTexts(bool on);
+const std::vector<DrawnText>& DrawnTexts();
+bool FrameShowsText(const std::string& text);
+
 // Counters for benchmarks: images decoded and fonts loaded since Reset().
 int ImagesDecoded();
 int FontsLoaded();

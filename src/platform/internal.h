@@ -134,6 +134,11 @@ struct State {
     int imagesDecoded = 0;
     int fontsLoaded = 0;
     bool drawingOff = false;
+    // The texts drawn, when a test asks for them: those of the frame being
+    // drawn, and those of the frame last flipped.
+    bool recordingTexts = false;
+    std::vector<headless::DrawnText> textsDrawing;
+    std::vector<headless::DrawnText> textsFlipped;
 };
 
 State& S();

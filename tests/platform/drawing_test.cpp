@@ -271,4 +271,37 @@ TEST_F(Drawing, WithDrawingOffFramesPassWithoutTouchingTheBuffer) {
     EXPECT_EQ(hl::Pixel(0, 0), drawn) << "Reset turns drawing back on";
 }
 
+// Screens drawing their own titles are recognised by them in tests, drawn or
+// not.
+TEST_F(Drawing, TheTextsOfTheFlippedFrameAreKnownWhenAsked) {
+    plat::SetImageFont(plat::LoadImageFont(kFont, 32));
+    plat::DrawText("unasked", 10, 10);
+    plat::Flip(-1);
+    EXPECT_FALSE(hl::FrameShowsText("unasked"));
+
+    hl::RecordTexts(true);
+    hl::SetDrawing(false);
+    plat::SetColor(1, 2, 3);
+    plat::DrawText("Title", 10, 20);
+    EXPECT_FALSE(hl::FrameShowsText("Title")) << "not before the flip";
+    plat::Flip(-1);
+    EXPECT_TRUE(hl::FrameShowsText("Title"));
+    ASSERT_EQ(1u, hl::DrawnTexts().size());
+    const hl::DrawnText& drawn = hl::DrawnTexts().front();
+    EXPECT_EQ(10, drawn.x);
+    EXPECT_EQ(20, drawn.y);
+    EXPECT_EQ(1, drawn.r);
+    EXPECT_EQ(2, drawn.g);
+    EXPECT_EQ(3, drawn.b);
+    EXPECT_FALSE(hl::FrameShowsText("Tit"));
+    plat::Flip(-1);
+    EXPECT_FALSE(hl::FrameShowsText("Title")) << "only the last frame counts";
+
+    plat::DrawText("Title", 10, 10);
+    hl::Reset();
+    ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
+    plat::Flip(-1);
+    EXPECT_FALSE(hl::FrameShowsText("Title")) << "Reset forgets and stops recording";
+}
+
 }  // namespace

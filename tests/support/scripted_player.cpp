@@ -224,7 +224,7 @@ const ScreenRules& setUpScreens() { return kSetUpScreens; }
 
 const std::vector<std::reference_wrapper<const ScreenRules>>& screenTables() {
     static const std::vector<std::reference_wrapper<const ScreenRules>> tables = {
-        setUpScreens(), developmentScreens(), tradingScreens()};
+        setUpScreens(), developmentScreens(), tradingScreens(), shipmentScreens()};
     return tables;
 }
 
@@ -257,6 +257,13 @@ const char* screenName(Screen screen) {
         case Screen::RemoveHorseQuestion: return "Select this Horse?";
         case Screen::PlaceTradedHorse: return "Place your Traded Horse";
         case Screen::PlaceHorseQuestion: return "traded horse's territory question";
+        case Screen::ShipmentTurn: return "Shipment turn";
+        case Screen::ShipWhat: return "Ship What?";
+        case Screen::ShipmentUnit: return "unit to ship";
+        case Screen::UnitDestination: return "unit's destination";
+        case Screen::HorseStop: return "horse's stop";
+        case Screen::LoadQuestion: return "load question";
+        case Screen::SelectThisBoat: return "Select this Boat?";
     }
     return "?";
 }
@@ -285,6 +292,8 @@ ScriptedPlayer& ScriptedPlayer::startAtMainMenu() {
 
 void ScriptedPlayer::install() {
     installed_ = true;
+    // The screens with their own panels are known by the texts they draw.
+    hl::RecordTexts(true);
     hl::OnFlip([this](int) { look(); });
 }
 
@@ -393,6 +402,11 @@ void expectGameInvariants() {
         territoryRanks.insert(p->territorySequence);
         cityRanks.insert(p->citySequence);
     }
+    // No unit is left in hand between phases, nor a boat held only by the
+    // shipment record.
+    const TShipment& shipment = *state.shipment;
+    EXPECT_EQ(0, shipment.horseShipped + shipment.weaponShipped + shipment.boatShipped) << "a unit left in hand";
+
     const std::size_t players = static_cast<std::size_t>(state.playerList.Count());
     EXPECT_EQ(turnPlaces.size(), players) << "two players share a place in the turn order";
     EXPECT_EQ(territoryRanks.size(), players) << "two players share a rank by territories";

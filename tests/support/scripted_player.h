@@ -52,6 +52,14 @@ enum class Screen {
     RemoveHorseQuestion,
     PlaceTradedHorse,
     PlaceHorseQuestion,
+    // The Shipment phase (scripted_shipment.cpp).
+    ShipmentTurn,
+    ShipWhat,
+    ShipmentUnit,
+    UnitDestination,
+    HorseStop,
+    LoadQuestion,
+    SelectThisBoat,
 };
 
 const char* screenName(Screen screen);
@@ -65,7 +73,7 @@ struct Decision {
     // The deciding player's index, -1 when the choice is nobody's own.
     int player = -1;
     // What the choice is about, where there is something: the territory a
-    // claim question asks about.
+    // claim question asks about, the territory a unit leaves.
     int subject = -1;
     // The legal choices, the default first. Yes/No questions offer 1 (Yes)
     // then 0 (No); the quit question 'n' then 'y'; the main menu its
@@ -79,7 +87,10 @@ struct Decision {
     // people not yet picked by player index, then kCancelChoice; the trade
     // screen kConfirmOffer, kCancelTrade, then the goods still available
     // (TradeGood numbers); the traded horse's screens the giver's
-    // territories with a horse and the receiver's without one.
+    // territories with a horse and the receiver's without one. The Shipment turn,
+    // "Ship What?" and the horse's stop offer their buttons (TurnButton,
+    // ShipWhatButton, StopButton values); the unit and destination screens
+    // the territories by number, then -1 for Cancel.
     std::vector<int> options;
 };
 
@@ -152,6 +163,7 @@ TPoint pointOnTerritory(int territory);
 // horse, weapon and boat counts as the map shows them; at most one horse
 // and one weapon per territory and its boats on its ports; at most one
 // stockpile per player; no negative stock; no trading fields left set; no
-// two players with the same place in the turn order or in either ranking.
+// unit left in hand; no two players with the same place in the turn order or
+// in either ranking.
 // Reports through EXPECT_*.
 void expectGameInvariants();

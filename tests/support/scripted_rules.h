@@ -62,6 +62,12 @@ struct ScriptedPlayer::State {
     int tradeStep = 0;
     int tradingClickedAt = -10;
     int horseClicked = -1;
+    // The Shipment turn: whether "Make a Shipment" was tried, the units
+    // tried on "Ship What?", and where a horse stands after its first step
+    // (-1 before).
+    bool shipmentTried = false;
+    std::vector<int> unitsTried;
+    int horseStop = -1;
 };
 
 // Each screen: how it is known, whether the player acts once a showing (the
@@ -89,6 +95,9 @@ const ScreenRules& tradingScreens();
 // The Development phase's screens: the locate screens, Place Your Boat, the
 // gold questions and the menu.
 const ScreenRules& developmentScreens();
+// The Shipment turn, "Ship What?", the horse, weapon and boat moves' screens
+// and their questions.
+const ScreenRules& shipmentScreens();
 
 // Clicks for the tables: the middle of a box, a point, and an answer to a
 // Yes/No question decided through the player (Yes offered first).
