@@ -2,7 +2,8 @@
 // the land route search at its largest limit (two steps) with every
 // territory owned by the mover, which makes it recurse at every border; and
 // the boat walk, on a map of open water and on the shipped maps Shoals and
-// Riftsea. Boards are read by the game's own map loader.
+// Riftsea. Also Production's pasture search over a player who owns the whole
+// map, its worst case. Boards are read by the game's own map loader.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,10 +15,12 @@
 #include "flow/map_loading.h"
 #include "flow/startup_state.h"
 #include "model/font_size.h"
+#include "model/adjacency_scan.h"
 #include "model/game_state.h"
 #include "model/init_game_types.h"
 #include "model/island_row.h"
 #include "phases/boat_walk.h"
+#include "phases/horse_breeding.h"
 #include "phases/land_route.h"
 #include "platform/headless.h"
 
@@ -94,6 +97,21 @@ void BM_LandRouteLimitTwo(benchmark::State& state, const std::string& map) {
 BENCHMARK_CAPTURE(BM_LandRouteLimitTwo, Velmaran, std::string("Velmaran"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LandRouteLimitTwo, Riftsea, std::string("Riftsea"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LandRouteLimitTwo, Shoals, std::string("Shoals"))->Unit(benchmark::kMicrosecond);
+
+// The pastures of the busiest territory when the mover owns every territory
+// of the map: the search lists the whole map, and each border pair once more.
+void BM_PastureSearch(benchmark::State& state, const std::string& map) {
+    loadBoard(kMapDir, map);
+    const std::string from = busiestTerritory();
+    double listed = 0;
+    for (auto _ : state) listed = listPastures(kMover, from);
+    emptyAdjacentTiles();
+    state.counters["entries"] = listed;
+    state.SetLabel(map + " from " + from);
+}
+BENCHMARK_CAPTURE(BM_PastureSearch, Velmaran, std::string("Velmaran"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PastureSearch, Isthmus, std::string("Isthmus"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PastureSearch, Riftsea, std::string("Riftsea"))->Unit(benchmark::kMicrosecond);
 
 struct WalkCase {
     std::string map;

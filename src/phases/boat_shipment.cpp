@@ -109,6 +109,8 @@ int pickBoat(int territoryIndex, int boatCount, int playerIndex, const std::stri
             bool take = autoPick == 1 || boatCount <= 0;
             if (!take) {
                 tile->boatPic = plat::LoadImage(kBoatHighlightImage, -1);
+                // The choosing screen's Cancel does not answer the question.
+                g.gameText->clearTxt();
                 const Frame frame{.textX = 0, .panelPlayer = playerIndex};
                 take = askYesNo(selectThisBoatQuestion(), [&](int textX) {
                            Frame shown = frame;
@@ -149,9 +151,7 @@ int moveBoat(int playerIndex, int target) {
         Tterritory& t = *pick.territory;
         TShipment& shipment = *g.shipment;
         shipment.boatShipped = 1;
-        shipment.origFileIdentifier = t.fileIdentifier;
-        shipment.origTerritoryIndex = t.index;
-        shipment.playerIndex = playerIndex;
+        recordOrigin(t, playerIndex);
         if (pickBoat(t.index, t.boats, playerIndex, t.fileIdentifier, 0) == 1) {
             t.boats -= 1;
             origin = pick.territory;

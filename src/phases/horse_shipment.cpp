@@ -4,6 +4,7 @@
 
 #include "model/game_state.h"
 #include "model/map_click.h"
+#include "model/stale_input.h"
 #include "phases/item_placement.h"
 #include "phases/land_route.h"
 #include "phases/locate_territory.h"
@@ -12,8 +13,6 @@
 #include "screens/screen_input.h"
 
 namespace {
-
-constexpr int kDestinationTextFromCentre = 250;
 
 // The horse, and the weapon it carries, back where each was picked up, on
 // new tiles.
@@ -46,14 +45,9 @@ int horseStep(Tplayer& player, const std::string& fromFileId, int mouseX, int mo
     GameState& g = game();
     plat::MoveMouse(mouseX, mouseY);
     const TerritoryPick pick =
-        pickTerritory({.prompt = kMoveYourHorseTo,
-                       .cancel = true,
-                       .cancelBox = horseDestinationCancelBox(),
-                       .frame = moveFrame(player, g.halfXSize - kDestinationTextFromCentre),
-                       .judge = [&](Tterritory& t) {
-                           return t.playerIndex == player.index && t.horse == 0 ? PickVerdict::Take
-                                                                                : PickVerdict::Refuse;
-                       }});
+        chooseDestination(player, kMoveYourHorseTo, horseDestinationCancelBox(), [&](Tterritory& t) {
+            return t.playerIndex == player.index && t.horse == 0 ? PickVerdict::Take : PickVerdict::Refuse;
+        });
     if (!pick.territory) {
         putHorseBack();
         endShipment();
@@ -113,9 +107,7 @@ int selectHorse(int playerIndex, int target) {
     origin.horseRemove();
     TShipment& shipment = *g.shipment;
     shipment.horseShipped = 1;
-    shipment.origFileIdentifier = origin.fileIdentifier;
-    shipment.origTerritoryIndex = origin.index;
-    shipment.playerIndex = playerIndex;
+    recordOrigin(origin, playerIndex);
     if (origin.weapon == 1 && askToLoad(pickUpWeaponQuestion(), *player)) loadWeaponOf(origin);
     if (shipping) return horseStep(*player, shipment.origFileIdentifier, pick.clickedAt.x, pick.clickedAt.y);
     return bringHorse(playerIndex, target);
@@ -135,6 +127,8 @@ StopOutcome stopOrMoveOn(int territoryIndex, int playerIndex, int mouseX, int mo
     g.gameText->clearTxt();
     plat::MoveMouse(g.gameText->x + 70, g.gameText->y + 20);
     Buttons buttons = stopScreenButtons();
+    // The click that chose the stop is not an answer here.
+    dropStaleGameInput();
     for (;;) {
         buttons[kPickUpWeapon].active = stop->weapon == 1 && g.shipment->hWeaponPickedUp == 0;
         showShipmentPanel(*player, "Shipment", 282, buttons, buttons.over(plat::MouseX(), plat::MouseY()));

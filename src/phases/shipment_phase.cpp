@@ -1,6 +1,7 @@
 #include "phases/shipment_phase.h"
 
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "phases/boat_shipment.h"
 #include "phases/horse_shipment.h"
 #include "phases/item_placement.h"
@@ -41,6 +42,8 @@ void shipmentTurn(Tplayer& player) {
     frame.messageLines = false;
     const auto drawPanel = [&] { drawShipmentPanel(player, kShipmentTitle, kShipmentTitleX, buttons); };
     const QuitQuestionScreen quit = quitQuestionOver(frame, g.shipmentChannel, drawPanel);
+    // Clicks made during the turn before were meant for nothing here.
+    dropStaleGameInput();
     for (;;) {
         buttons[kMakeAShipment].active = !actionMade && hasUnits;
         buttons[kMoveStockPile].active = !actionMade;
@@ -59,6 +62,7 @@ void shipmentTurn(Tplayer& player) {
                     actionMade = true;
                     pointerToEndShipment();
                 }
+                dropStaleGameInput();
                 break;
             case kMoveStockPile:
                 removeStockPile(player.index);
@@ -66,6 +70,7 @@ void shipmentTurn(Tplayer& player) {
                                     player.colour);
                 actionMade = true;
                 pointerToEndShipment();
+                dropStaleGameInput();
                 break;
             case kEndShipment:
                 return;
@@ -94,24 +99,28 @@ int shipWhat(int playerIndex) {
     const auto player = playerByIndex(playerIndex);
     if (!player) return 0;
     Buttons buttons = shipWhatButtons();
+    dropStaleGameInput();
     for (;;) {
-        buttons[kHorseButton].active = player->horses > 0;
-        buttons[kWeaponButton].active = player->weapons > 0;
-        buttons[kBoatButton].active = player->boats > 0;
+        buttons[kShipWhatHorse].active = player->horses > 0;
+        buttons[kShipWhatWeapon].active = player->weapons > 0;
+        buttons[kShipWhatBoat].active = player->boats > 0;
         showShipmentPanel(*player, kShipWhatTitle, kShipWhatTitleX, buttons,
                           buttons.over(plat::MouseX(), plat::MouseY()));
         const ScreenInput in = readScreenInput();
         if (!in.pressed) continue;
         handOff();
         int moved = 0;
-        switch (buttons.at(in.x, in.y)) {
-            case kHorseButton: moved = selectHorse(playerIndex, kShipmentTarget); break;
-            case kWeaponButton: moved = moveWeapon(playerIndex, kShipmentTarget); break;
-            case kBoatButton: moved = moveBoat(playerIndex, kShipmentTarget); break;
+        const int button = buttons.at(in.x, in.y);
+        switch (button) {
+            case kShipWhatHorse: moved = selectHorse(playerIndex, kShipmentTarget); break;
+            case kShipWhatWeapon: moved = moveWeapon(playerIndex, kShipmentTarget); break;
+            case kShipWhatBoat: moved = moveBoat(playerIndex, kShipmentTarget); break;
             case kShipWhatCancel: return 0;
             default: break;
         }
         if (moved != 0) return 1;
+        // A unit screen that made nothing may have told why meanwhile.
+        if (button != kShipWhatCancel && button != kNoButton) dropStaleGameInput();
     }
 }
 

@@ -18,5 +18,5 @@ int shipWhat(int playerIndex);
 // The turn panel's buttons and the menu's, in these orders.
 enum TurnButton { kMakeAShipment, kMoveStockPile, kEndShipment };
 Buttons turnButtons();
-enum ShipWhatButton { kHorseButton, kWeaponButton, kBoatButton, kShipWhatCancel };
+enum ShipWhatButton { kShipWhatHorse, kShipWhatWeapon, kShipWhatBoat, kShipWhatCancel };
 Buttons shipWhatButtons();

@@ -10,12 +10,22 @@
 
 namespace {
 
-// The choosing screen's prompt stands left of the middle; the load
-// questions a little further left, with their boxes where the prompt's
-// would be.
+// The choosing screen's prompt stands left of the middle; the destination
+// screen's and the load questions a little further left, the questions'
+// boxes where the prompt's would be.
 constexpr int kChoosePromptFromCentre = 230;
+constexpr int kDestinationTextFromCentre = 250;
 constexpr int kLoadTextFromCentre = 250;
 constexpr int kLoadBoxesFromCentre = 240;
+
+YesNoQuestion loadQuestion(const char* question, int length) {
+    const int centre = game().halfXSize;
+    return {.question = question,
+            .length = length,
+            .textOffset = centre - kLoadTextFromCentre,
+            .boxOffset = centre - kLoadBoxesFromCentre,
+            .mapChoice = true};
+}
 
 }  // namespace
 
@@ -56,25 +66,28 @@ TerritoryPick chooseUnit(const Tplayer& player, const std::string& prompt,
                           .judge = std::move(judge)});
 }
 
-YesNoQuestion pickUpWeaponQuestion() {
-    const int centre = game().halfXSize;
-    return {.question = "Pick Up Weapon?",
-            .length = 15,
-            .textOffset = centre - kLoadTextFromCentre,
-            .boxOffset = centre - kLoadBoxesFromCentre,
-            .mapChoice = true};
+void recordOrigin(const Tterritory& origin, int playerIndex) {
+    TShipment& shipment = *game().shipment;
+    shipment.origFileIdentifier = origin.fileIdentifier;
+    shipment.origTerritoryIndex = origin.index;
+    shipment.playerIndex = playerIndex;
 }
 
-YesNoQuestion pickUpHorseQuestion() {
-    const int centre = game().halfXSize;
-    return {.question = "Pick Up Horse?",
-            .length = 14,
-            .textOffset = centre - kLoadTextFromCentre,
-            .boxOffset = centre - kLoadBoxesFromCentre,
-            .mapChoice = true};
+TerritoryPick chooseDestination(const Tplayer& player, const std::string& prompt, const Box& cancelBox,
+                                std::function<PickVerdict(Tterritory&)> judge) {
+    return pickTerritory({.prompt = prompt,
+                          .cancel = true,
+                          .cancelBox = cancelBox,
+                          .frame = moveFrame(player, game().halfXSize - kDestinationTextFromCentre),
+                          .judge = std::move(judge)});
 }
+
+YesNoQuestion pickUpWeaponQuestion() { return loadQuestion("Pick Up Weapon?", 15); }
+YesNoQuestion pickUpHorseQuestion() { return loadQuestion("Pick Up Horse?", 14); }
 
 bool askToLoad(const YesNoQuestion& question, const Tplayer& player) {
+    // The choosing screen's Cancel does not answer the question.
+    game().gameText->clearTxt();
     return askYesNo(question, [&](int textX) { moveFrame(player, textX).draw(); }) == 1;
 }
 

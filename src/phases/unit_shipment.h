@@ -45,12 +45,22 @@ Frame moveFrame(const Tplayer& player, int textX);
 TerritoryPick chooseUnit(const Tplayer& player, const std::string& prompt,
                          std::function<PickVerdict(Tterritory&)> judge);
 
+// Notes in `shipment` where the unit in hand comes from and whose it is.
+void recordOrigin(const Tterritory& origin, int playerIndex);
+
+// The screen on which the player clicks where the unit in hand goes: `prompt`
+// and "Cancel" (in cancelBox) a little left of the choosing screen's. The
+// judge says which territories may take it. Territory nullptr on Cancel.
+TerritoryPick chooseDestination(const Tplayer& player, const std::string& prompt, const Box& cancelBox,
+                                std::function<PickVerdict(Tterritory&)> judge);
+
 // The load questions asked about a territory's weapon and horse once its
 // horse or boat is in hand. The labels are drawn 10 pixels left of their
 // boxes, and the pointer goes back where it was once answered.
 YesNoQuestion pickUpWeaponQuestion();
 YesNoQuestion pickUpHorseQuestion();
-// Asks one of them over the player's frame; true for Yes.
+// Asks one of them over the player's frame, without the choosing screen's
+// lines; true for Yes.
 bool askToLoad(const YesNoQuestion& question, const Tplayer& player);
 
 // Ends a move that leaves nothing in hand: the message lines cleared, moves

@@ -9,22 +9,15 @@
 
 namespace {
 
-constexpr int kDestinationTextFromCentre = 250;
-
 void putWeaponBack() { placeTerritoryItem(game().shipment->origTerritoryIndex, kWeaponItem); }
 
 int shipWeapon(Tplayer& player) {
     GameState& g = game();
     // Territories that cannot take the weapon are passed over without a beep.
     const TerritoryPick pick =
-        pickTerritory({.prompt = kMoveYourWeaponTo,
-                       .cancel = true,
-                       .cancelBox = weaponDestinationCancelBox(),
-                       .frame = moveFrame(player, g.halfXSize - kDestinationTextFromCentre),
-                       .judge = [&](Tterritory& t) {
-                           return t.playerIndex == player.index && t.weapon == 0 ? PickVerdict::Take
-                                                                                 : PickVerdict::Ignore;
-                       }});
+        chooseDestination(player, kMoveYourWeaponTo, weaponDestinationCancelBox(), [&](Tterritory& t) {
+            return t.playerIndex == player.index && t.weapon == 0 ? PickVerdict::Take : PickVerdict::Ignore;
+        });
     if (!pick.territory) {
         putWeaponBack();
         endShipment();
@@ -92,8 +85,6 @@ int moveWeapon(int playerIndex, int target) {
     origin.weaponRemove();
     TShipment& shipment = *game().shipment;
     shipment.weaponShipped = 1;
-    shipment.origFileIdentifier = origin.fileIdentifier;
-    shipment.origTerritoryIndex = origin.index;
-    shipment.playerIndex = playerIndex;
+    recordOrigin(origin, playerIndex);
     return shipping ? shipWeapon(*player) : bringWeapon(*player, target);
 }

@@ -51,6 +51,9 @@ int askToQuit(const QuitQuestionScreen& screen) {
         if (answer == 'Y' || answer == 'y' || answer == 'N' || answer == 'n') break;
     }
     plat::SetMouseVisible(1);
+    // Answered, the question is gone: nothing that looks at the box later
+    // takes it for still asked.
+    clearMessageBox();
     // The question ignores clicks; the screen behind it must not answer them
     // afterwards.
     dropStaleGameInput();

@@ -187,7 +187,9 @@ TEST_F(DevelopmentGame, EveryShippedMapAndSetUpBuildsForTwoYears) {
                 for (const auto& t : game().territoryList.Walk()) stockpiles += t->playerIndex == p->index && t->stockPile;
                 EXPECT_EQ(1, stockpiles);
                 EXPECT_GT(p->cities + p->weapons + p->boats, 0) << "built nothing in year 2";
-                if (p->humanPlayer == 0) EXPECT_EQ(3, p->cities) << "two cities for gold, a third for one of each";
+                if (p->humanPlayer == 0) {
+                    EXPECT_EQ(3, p->cities) << "two cities for gold, a third for one of each";
+                }
             }
         }
     }

@@ -1,11 +1,14 @@
 // Two people set up a game and play years in which every unit they own may be
-// shipped: the scripted player plays the Shipment turns through the game's
-// own screens, and the state is checked after every phase.
+// shipped: the scripted player plays the Development and Shipment turns
+// through the game's own screens, and the state is checked after every
+// phase.
 #include <string>
 #include <vector>
 
 #include "flow/front_end.h"
 #include "flow/startup.h"
+#include "phases/development_phase.h"
+#include "phases/free_ports.h"
 #include "phases/horse_shipment.h"
 #include "phases/item_placement.h"
 #include "phases/shipment_phase.h"
@@ -16,42 +19,54 @@
 
 namespace {
 
-class ShippedGame : public FlowScreen {
-protected:
-    void SetUp() override {
-        FlowScreen::SetUp();
-        hl::SetLimits(3600000, 200000);
-    }
-};
+class ShippedGame : public FlowScreen {};
 
 // Each person's first territory gets a horse and a weapon when it has none,
-// so that every year has something to ship.
+// and a person without boats one on the first free port, so that every year
+// has something to ship.
 int armFirstTerritories() {
     for (const auto& p : game().playerList.Walk()) {
+        bool first = true;
         for (const auto& t : game().territoryList.Walk()) {
             if (t->playerIndex != p->index) continue;
-            if (t->horse == 0) {
+            if (first && t->horse == 0) {
                 placeTerritoryItem(t->index, kHorseItem);
                 p->horses += 1;
             }
-            if (t->weapon == 0) {
+            if (first && t->weapon == 0) {
                 placeTerritoryItem(t->index, kWeaponItem);
                 p->weapons += 1;
             }
-            break;
+            first = false;
+            const TPoint port = findFreePort(t->fileIdentifier);
+            if (p->boats == 0 && isFreePort(port)) {
+                dockBoat(port, *t);
+                p->boats += 1;
+            }
         }
     }
     return 0;
 }
 
+// A seed under which the Shipment phase is not called off.
+int seedForShipment() {
+    for (int seed = 1;; ++seed) {
+        plat::SeedRandom(seed);
+        if (plat::RandomInt(0, 6) != 4) return seed;
+    }
+}
+
+// Three Shipment phases: horses first (the first to stop moves on), then the
+// stockpiles, then boats.
 TEST_F(ShippedGame, PeopleShipEveryYearOnShoalsAndRiftsea) {
     for (const std::string map : {"Shoals", "Riftsea"}) {
         SCOPED_TRACE(map);
         freshGame();
         ASSERT_TRUE(openGameDisplay(0));
         hl::SetLimits(3600000, 200000);
-        WorkingDir shipped(VELMARAN_BINARY_DIR);
+        WorkingDir inBuild(VELMARAN_BINARY_DIR);
         hl::SetDrawing(false);
+        int shipments = 0;
         ScriptedPlayer player;
         player.startAtMainMenu();
         player.decide(Screen::GameSetup, [](const Decision& d) { return d.what == "players" ? 2 : d.options.front(); });
@@ -60,7 +75,19 @@ TEST_F(ShippedGame, PeopleShipEveryYearOnShoalsAndRiftsea) {
                 if (game().mapSelectList.At(position)->name == map) return position;
             return d.options.front();
         });
-        // The first horse to stop moves on.
+        const auto prefer = [](int wanted) {
+            return [wanted](const Decision& d) {
+                for (int option : d.options)
+                    if (option == wanted) return option;
+                return d.options.front();
+            };
+        };
+        player.decide(Screen::ShipmentTurn, [&](const Decision& d) {
+            return shipments == 2 ? prefer(kMoveStockPile)(d) : d.options.front();
+        });
+        player.decide(Screen::ShipWhat, [&](const Decision& d) {
+            return shipments == 3 ? prefer(kShipWhatBoat)(d) : d.options.front();
+        });
         bool movedOnce = false;
         player.decide(Screen::HorseStop, [&](const Decision& d) {
             if (movedOnce) return d.options.front();
@@ -72,24 +99,33 @@ TEST_F(ShippedGame, PeopleShipEveryYearOnShoalsAndRiftsea) {
         });
         player.install();
         YearPhases year = emptyYear();
-        year.development = armFirstTerritories;
-        year.shipment = shipmentPhase;
+        year.development = [] {
+            developmentPhase();
+            return armFirstTerritories();
+        };
+        year.shipment = [&] {
+            ++shipments;
+            plat::SeedRandom(seedForShipment());
+            return shipmentPhase();
+        };
         EXPECT_THROW(startGame(player.checkedYear(year)), SeenEnough);
 
-        int turns = 0, shipments = 0, movedOn = 0;
+        int ended = 0, shipped = 0, stockpiles = 0, boats = 0, movedOn = 0;
         for (const auto& made : player.decisions()) {
-            turns += made.screen == Screen::ShipmentTurn && made.choice == kEndShipment;
-            shipments += made.screen == Screen::ShipmentTurn && made.choice == kMakeAShipment;
+            ended += made.screen == Screen::ShipmentTurn && made.choice == kEndShipment;
+            shipped += made.screen == Screen::ShipmentTurn && made.choice == kMakeAShipment;
+            stockpiles += made.screen == Screen::ShipmentTurn && made.choice == kMoveStockPile;
+            boats += made.screen == Screen::ShipWhat && made.choice == kShipWhatBoat;
             movedOn += made.screen == Screen::HorseStop && made.choice == kMoveOn;
         }
-        // Three years of two turns each, less any year an event called off.
-        EXPECT_GE(turns, 4);
-        EXPECT_EQ(turns % 2, 0);
-        EXPECT_EQ(shipments, turns) << "every turn had a unit to ship";
-        EXPECT_GT(player.decisionsOn(Screen::ShipmentUnit), 0);
-        EXPECT_GT(player.decisionsOn(Screen::UnitDestination), 0);
+        EXPECT_EQ(3, shipments);
+        EXPECT_EQ(6, ended) << "two people a year";
+        EXPECT_EQ(2, stockpiles);
+        EXPECT_EQ(4, shipped) << "every other turn had a unit to ship";
+        EXPECT_EQ(2, boats);
+        EXPECT_EQ(1, movedOn);
+        EXPECT_GT(player.decisionsOn(Screen::PlaceBoat), 0);
         EXPECT_GT(player.decisionsOn(Screen::LoadQuestion), 0);
-        EXPECT_EQ(movedOn, 1);
     }
 }
 

@@ -93,7 +93,11 @@ TEST_F(BoatShipment, ABoatCountTheMapDoesNotShowIsRefused) {
     territory("A").boats = 2;
     Steps steps;
     steps.on(Steps::prompt(kSelectBoatToShip), clickOn("A"))
-        .on(Steps::prompt(kSelectThisBoat), answer(selectThisBoatQuestion(), false))
+        .on(Steps::prompt(kSelectThisBoat),
+            [] {
+                EXPECT_EQ("", game().gameText->txt6) << "the choosing screen's Cancel does not answer it";
+                answer(selectThisBoatQuestion(), false)();
+            })
         .on(Steps::prompt(kSelectBoatToShip), clickOn("E"))
         .on(Steps::next(), Steps::clickIn(unitChoiceCancelBox()));
     steps.install();
@@ -130,6 +134,7 @@ TEST_F(BoatShipment, AShipmentEndsOnPlaceYourBoat) {
         const auto note = [&](const YesNoQuestion& q) {
             return [&, q] {
                 asked.push_back(q.question);
+                EXPECT_EQ("", g().gameText->txt6) << "the choosing screen's Cancel does not answer it";
                 hl::Click(answerPoint(q, true).x, answerPoint(q, true).y);
             };
         };
@@ -175,13 +180,8 @@ TEST_F(BoatShipment, ChoosingCancelAnswersToItsEdges) {
     EXPECT_EQ(555, b.top);
     EXPECT_EQ(590, b.right);
     EXPECT_EQ(590, b.bottom);
-    const Steps::Showing choosing = Steps::prompt(kSelectBoatToBring);
     Steps steps;
-    steps.on(choosing, Steps::clickAt(b.right + 1, b.bottom))
-        .on(choosing, Steps::clickAt(b.right, b.bottom + 1))
-        .on(choosing, Steps::clickAt(b.left - 1, b.top))
-        .on(choosing, Steps::clickAt(b.left, b.top - 1))
-        .on(choosing, Steps::clickAt(b.right, b.bottom));
+    clickAroundThenIn(steps, Steps::prompt(kSelectBoatToBring), b, false);
     steps.install();
     EXPECT_EQ(0, moveBoat(0, territory("E").index));
     EXPECT_TRUE(steps.done());

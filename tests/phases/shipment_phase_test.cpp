@@ -47,7 +47,8 @@ protected:
     }
     static Steps::Showing turnOf(int playerIndex) {
         return [playerIndex] {
-            if (!hl::FrameShowsText("End Shipment")) return false;
+            // The quit question shows the panel under it.
+            if (!hl::FrameShowsText("End Shipment") || hl::FrameShowsText(kQuitQuestion)) return false;
             const Tplayer& p = *playerByIndex(playerIndex);
             for (const auto& t : hl::DrawnTexts())
                 if (t.text == kShipmentTitle && t.r == p.colourRed && t.g == p.colourGreen && t.b == p.colourBlue)
@@ -146,7 +147,7 @@ TEST_F(ShipmentPhase, TheTurnOffersOneAction) {
              labels();
              click(turn, kMakeAShipment)();
          })
-        .on(Steps::text(kShipWhatTitle), click(shipWhatButtons(), kHorseButton))
+        .on(Steps::text(kShipWhatTitle), click(shipWhatButtons(), kShipWhatHorse))
         .on(Steps::prompt(kSelectHorseToShip), clickOn("A"))
         .on(Steps::prompt(kMoveYourHorseTo), clickOn("C"))
         .on(turnOf(0), [&] {
@@ -181,14 +182,14 @@ TEST_F(ShipmentPhase, AMoveThatMakesNothingKeepsTheMenuOpen) {
     Steps steps;
     steps.on(turnOf(0), click(turn, kMakeAShipment))
         .on(Steps::text(kShipWhatTitle), [&] {
-            menus.push_back(labelShown(menu[kHorseButton]) && labelShown(menu[kWeaponButton]) &&
-                                    !labelShown(menu[kBoatButton])
+            menus.push_back(labelShown(menu[kShipWhatHorse]) && labelShown(menu[kShipWhatWeapon]) &&
+                                    !labelShown(menu[kShipWhatBoat])
                                 ? "horse weapon"
                                 : "?");
-            click(menu, kHorseButton)();
+            click(menu, kShipWhatHorse)();
         })
         .on(Steps::prompt(kSelectHorseToShip), Steps::clickIn(unitChoiceCancelBox()))
-        .on(Steps::text(kShipWhatTitle), click(menu, kWeaponButton))
+        .on(Steps::text(kShipWhatTitle), click(menu, kShipWhatWeapon))
         .on(Steps::prompt(kSelectWeaponToShip), clickOn("A"))
         .on(Steps::prompt(kMoveYourWeaponTo), clickOn("D"))
         .on(Steps::text(kShipWhatTitle), click(menu, kShipWhatCancel))
@@ -237,9 +238,7 @@ TEST_F(ShipmentPhase, QuitQuestionOverTheTurnPanel) {
             panelUnderQuestion = labelShown(turn[kEndShipment]) && labelShown(turn[kMoveStockPile]);
             hl::TypeChar('n');
         })
-        // The question's last frame shows the panel too; what is clicked
-        // while it stands is dropped with it.
-        .on([&] { return turnOf(0)() && !hl::FrameShowsText(kQuitQuestion); }, click(turn, kEndShipment))
+        .on(turnOf(0), click(turn, kEndShipment))
         .on(turnOf(1), click(turn, kEndShipment));
     steps.install();
     play();

@@ -106,12 +106,7 @@ TEST_F(WeaponShipment, EachCancelAnswersToItsEdges) {
             SetUp();
             Steps steps;
             if (c.pickFirst) steps.on(Steps::prompt(kSelectWeaponToShip), clickOn("A"));
-            const Box& b = c.box;
-            steps.on(c.showing, Steps::clickAt(b.left - 1, b.top))
-                .on(c.showing, Steps::clickAt(b.right + 1, b.bottom))
-                .on(c.showing, Steps::clickAt(b.left, b.top - 1))
-                .on(c.showing, Steps::clickAt(b.right, b.bottom + 1))
-                .on(c.showing, topLeft ? Steps::clickAt(b.left, b.top) : Steps::clickAt(b.right, b.bottom));
+            clickAroundThenIn(steps, c.showing, c.box, topLeft);
             steps.install();
             EXPECT_EQ(0, moveWeapon(0, kShipmentTarget));
             EXPECT_TRUE(steps.done()) << steps.taken() << " steps taken";

@@ -53,6 +53,7 @@ TEST_F(SaveQuit, TheQuitQuestionWaitsForYOrN) {
     // Nothing of the game is touched by "N".
     EXPECT_EQ(g().playerList.Count(), 1);
     EXPECT_EQ(g().gameInfo->quit, 0);
+    EXPECT_EQ("", g().gameText->infoBoxTxt) << "an answered question is not left in the box";
     hl::SaveFrame("/tmp/velmaran-quit-question.png");
 }
 

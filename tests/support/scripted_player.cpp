@@ -269,13 +269,6 @@ const char* screenName(Screen screen) {
         case Screen::QuitQuestion: return "quit question";
         case Screen::YearMessage: return "year message";
         case Screen::Victory: return "victory";
-        case Screen::ShipmentTurn: return "Shipment turn";
-        case Screen::ShipWhat: return "Ship What?";
-        case Screen::ShipmentUnit: return "unit to ship";
-        case Screen::UnitDestination: return "unit's destination";
-        case Screen::HorseStop: return "horse's stop";
-        case Screen::LoadQuestion: return "load question";
-        case Screen::SelectThisBoat: return "Select this Boat?";
         case Screen::ConquestTurn: return "Conquest turn";
         case Screen::AttackWhere: return "Attack Where?";
         case Screen::PlanAttack: return "attack planning";
@@ -295,6 +288,13 @@ const char* screenName(Screen screen) {
         case Screen::RemoveHorseQuestion: return "Select this Horse?";
         case Screen::PlaceTradedHorse: return "Place your Traded Horse";
         case Screen::PlaceHorseQuestion: return "traded horse's territory question";
+        case Screen::ShipmentTurn: return "Shipment turn";
+        case Screen::ShipWhat: return "Ship What?";
+        case Screen::ShipmentUnit: return "unit to ship";
+        case Screen::UnitDestination: return "unit's destination";
+        case Screen::HorseStop: return "horse's stop";
+        case Screen::LoadQuestion: return "load question";
+        case Screen::SelectThisBoat: return "Select this Boat?";
     }
     return "?";
 }

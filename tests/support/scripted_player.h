@@ -93,17 +93,17 @@ struct Decision {
     // people not yet picked by player index, then kCancelChoice; the trade
     // screen kConfirmOffer, kCancelTrade, then the goods still available
     // (TradeGood numbers); the traded horse's screens the giver's
-    // territories with a horse and the receiver's without one. The Shipment
-    // turn, "Ship What?" and the horse's stop offer their buttons
-    // (TurnButton, ShipWhatButton, StopButton values); the unit and
-    // destination screens territories by number, then -1 for Cancel. The
-    // Conquest turn offers its ConquestButton values (Plan Attack while one
-    // is left and not cancelled), then kSaveChoice; "Attack Where?" the
-    // untried enemy territories bordering the attacker, kCancelChoice, then
-    // those across the water; the planning panel its PlanningButton values
-    // in the order Attack, Ally #1, Ally #2, Replan, Bring Forces; the Forces
-    // menu the ForcesButton values offered; the allies' screen
-    // AllyChoiceButton values.
+    // territories with a horse and the receiver's without one. The Shipment turn,
+    // "Ship What?" and the horse's stop offer their buttons (TurnButton,
+    // ShipWhatButton, StopButton values); the unit and destination screens
+    // the territories by number, then -1 for Cancel. The Conquest turn
+    // offers its ConquestButton values (Plan Attack while one is left and
+    // not cancelled), then kSaveChoice; "Attack Where?" the untried enemy
+    // territories bordering the attacker, kCancelChoice, then those across
+    // the water; the planning panel its PlanningButton values in the order
+    // Attack, Ally #1, Ally #2, Replan, Bring Forces; the Forces menu the
+    // ForcesButton values offered; the allies' screen AllyChoiceButton
+    // values.
     std::vector<int> options;
 };
 
@@ -176,7 +176,7 @@ TPoint pointOnTerritory(int territory);
 // horse, weapon and boat counts as the map shows them; at most one horse
 // and one weapon per territory and its boats on its ports; at most one
 // stockpile per player; no negative stock; no trading fields left set; no
-// unit left in hand; no two players with the same place in the turn order
-// or in either ranking.
+// unit left in hand; no two players with the same place in the turn order or
+// in either ranking.
 // Reports through EXPECT_*.
 void expectGameInvariants();

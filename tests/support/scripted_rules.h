@@ -38,13 +38,6 @@ struct ScriptedPlayer::State {
     // Whose prompt is up, and the territory the last claim click was on.
     int promptPlayer = -1;
     int claimClicked = -1;
-    // The Shipment turn being played: whose it is (-1 between turns),
-    // whether "Make a Shipment" was tried, the units tried on "Ship What?",
-    // and where a horse stands after its first step (-1 before).
-    int shipmentPlayer = -1;
-    bool shipmentTried = false;
-    std::vector<int> unitsTried;
-    int horseStop = -1;
     // The player whose turn a phase's screens are for, as the phase tables
     // follow the turn order; -1 between turns. The Development table: the
     // people still to take their turn, in turn order (the first is on), and
@@ -69,6 +62,12 @@ struct ScriptedPlayer::State {
     int tradeStep = 0;
     int tradingClickedAt = -10;
     int horseClicked = -1;
+    // The Shipment turn: whether "Make a Shipment" was tried, the units
+    // tried on "Ship What?", and where a horse stands after its first step
+    // (-1 before).
+    bool shipmentTried = false;
+    std::vector<int> unitsTried;
+    int horseStop = -1;
     // The Conquest turn being played: whose it is (-1 between turns), the
     // attack number its panel offers (3 when none), the targets planned for
     // that attack, and whether "Attack Where?" was cancelled, which ends it.

@@ -40,8 +40,8 @@ bool turnShowing(ScriptedPlayer& p) {
     if (!drawn(kShipmentTitle) || !labelShown(turnButtons()[kEndShipment])) return false;
     const int player = playerOfTitle(kShipmentTitle);
     ScriptedPlayer::State& s = p.state();
-    if (player != s.shipmentPlayer) {
-        s.shipmentPlayer = player;
+    if (player != s.turnPlayer) {
+        s.turnPlayer = player;
         s.shipmentTried = false;
     }
     s.promptPlayer = player;
@@ -54,13 +54,13 @@ void playTurn(ScriptedPlayer& p) {
     if (labelShown(buttons[kMakeAShipment]) && !s.shipmentTried) options.push_back(kMakeAShipment);
     options.push_back(kEndShipment);
     if (labelShown(buttons[kMoveStockPile])) options.push_back(kMoveStockPile);
-    const int choice = p.choose({.screen = Screen::ShipmentTurn, .player = s.shipmentPlayer, .options = options});
+    const int choice = p.choose({.screen = Screen::ShipmentTurn, .player = s.turnPlayer, .options = options});
     if (choice == kMakeAShipment) {
         s.shipmentTried = true;
         s.unitsTried.clear();
     }
     // The next turn, even the same person's next year, starts afresh.
-    if (choice == kEndShipment) s.shipmentPlayer = -1;
+    if (choice == kEndShipment) s.turnPlayer = -1;
     clickButton(buttons, choice);
 }
 
@@ -71,12 +71,12 @@ void chooseUnitKind(ScriptedPlayer& p) {
     ScriptedPlayer::State& s = p.state();
     const Buttons buttons = shipWhatButtons();
     std::vector<int> options;
-    for (int button : {kHorseButton, kWeaponButton, kBoatButton})
+    for (int button : {kShipWhatHorse, kShipWhatWeapon, kShipWhatBoat})
         if (labelShown(buttons[static_cast<std::size_t>(button)]) &&
             std::find(s.unitsTried.begin(), s.unitsTried.end(), button) == s.unitsTried.end())
             options.push_back(button);
     options.push_back(kShipWhatCancel);
-    const int choice = p.choose({.screen = Screen::ShipWhat, .player = s.shipmentPlayer, .options = options});
+    const int choice = p.choose({.screen = Screen::ShipWhat, .player = s.turnPlayer, .options = options});
     if (choice != kShipWhatCancel) s.unitsTried.push_back(choice);
     s.horseStop = -1;
     clickButton(buttons, choice);
@@ -107,7 +107,7 @@ bool holds(const Tterritory& t, Unit unit) {
 // person the prompt is coloured for.
 int mover(ScriptedPlayer& p) {
     const int player = playerOfTitle(g().gameText->txt1);
-    return player >= 0 ? player : p.state().shipmentPlayer;
+    return player >= 0 ? player : p.state().turnPlayer;
 }
 
 bool unitScreenShowing(ScriptedPlayer&) { return unitChosenBy(g().gameText->txt1) != Unit::None; }
@@ -164,7 +164,7 @@ void chooseAtStop(ScriptedPlayer& p) {
     if (labelShown(buttons[kPickUpWeapon])) options.push_back(kPickUpWeapon);
     options.push_back(kStopCancel);
     const int choice = p.choose({.screen = Screen::HorseStop,
-                                 .player = p.state().shipmentPlayer,
+                                 .player = p.state().turnPlayer,
                                  .subject = p.state().horseStop,
                                  .options = options});
     clickButton(buttons, choice);

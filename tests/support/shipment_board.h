@@ -85,5 +85,16 @@ protected:
         return out;
     }
 
+    // Clicks just outside each edge of a Cancel box, which must do nothing,
+    // then on one of its corners, which cancels.
+    static void clickAroundThenIn(ScreenSteps& steps, const ScreenSteps::Showing& showing, const Box& b,
+                                  bool topLeft) {
+        steps.on(showing, ScreenSteps::clickAt(b.left - 1, b.top))
+            .on(showing, ScreenSteps::clickAt(b.right + 1, b.bottom))
+            .on(showing, ScreenSteps::clickAt(b.left, b.top - 1))
+            .on(showing, ScreenSteps::clickAt(b.right, b.bottom + 1))
+            .on(showing, topLeft ? ScreenSteps::clickAt(b.left, b.top) : ScreenSteps::clickAt(b.right, b.bottom));
+    }
+
     static ScreenSteps::Act clickOn(const std::string& id) { return ScreenSteps::clickAt(on(id)); }
 };
