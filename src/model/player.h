@@ -61,6 +61,5 @@ public:
     static std::shared_ptr<Tplayer> Create();
 };
 
-// The player of playerList whose index is playerIndex, or nullptr (-1 and
-// any index nobody holds).
+// The player of playerList whose index is playerIndex, or nullptr.
 std::shared_ptr<Tplayer> playerByIndex(int playerIndex);

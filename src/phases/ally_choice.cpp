@@ -4,6 +4,7 @@
 
 #include "model/colour_images.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "screens/blink.h"
 #include "screens/frame.h"
 #include "screens/own_panel.h"
@@ -62,6 +63,8 @@ int chooseAllySide(int n) {
                                                  static_cast<float>(text.y + kIconY), 0);
                          }};
 
+    // The ally takes the seat: nothing clicked before counts.
+    dropStaleGameInput();
     Blink blink(kHumanBlinkMs);
     for (;;) {
         blink.tick();

@@ -5,6 +5,7 @@
 #include "model/adjacency_scan.h"
 #include "model/colour_images.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "model/map_click.h"
 #include "model/tile_pictures.h"
 #include "phases/ally_choice.h"
@@ -190,6 +191,7 @@ int planAttack() {
                          .colour = colour,
                          .beneath = [&fight] { drawStrengths(fight); }};
 
+    dropStaleGameInput();
     Blink blink(kHumanBlinkMs);
     for (;;) {
         blink.tick();
@@ -203,6 +205,8 @@ int planAttack() {
             case kBringForcesButton:
                 reportBringing(bringForces(attacker->index), *attacker);
                 pointerTo(planningPointer());
+                // The move's screens and its message may have been clicked.
+                dropStaleGameInput();
                 break;
             case kAttackButton: {
                 const int result = resolveAttack();

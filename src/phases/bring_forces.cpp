@@ -2,6 +2,7 @@
 
 #include "model/adjacency_scan.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "phases/boat_shipment.h"
 #include "phases/horse_shipment.h"
 #include "phases/weapon_shipment.h"
@@ -40,6 +41,7 @@ int bringForces(int playerIndex) {
     const OwnPanel panel{.title = "Forces", .x = 290, .y = 485, .tint = colour, .colour = colour};
     const Buttons buttons = forcesButtons(*attacker);
 
+    dropStaleGameInput();
     // A chosen move shows its own screens from the next frame on.
     int chosen = kNoPress;
     while (chosen == kNoPress || chosen == kNoButton) {

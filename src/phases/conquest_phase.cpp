@@ -5,6 +5,7 @@
 
 #include "model/adjacency_scan.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "phases/attack_planning.h"
 #include "phases/computer_attack.h"
 #include "phases/item_placement.h"
@@ -40,6 +41,8 @@ void humanTurn(Tplayer& player) {
     const QuitQuestionScreen quit =
         quitQuestionOver(frame, g.conquestChannel, [&] { drawOwnPanel(panel, conquestButtons(n)); });
 
+    // Clicks made during the turn before were meant for nothing here.
+    dropStaleGameInput();
     for (;;) {
         if (n == 2 && !pointerMovedForSecond) {
             pointerMovedForSecond = true;
@@ -66,6 +69,8 @@ void humanTurn(Tplayer& player) {
                 // A repulse ends the attacking; a success leaves a second
                 // attack or the stockpile move.
                 n += result;
+                // Nothing clicked while the messages stood counts here.
+                dropStaleGameInput();
                 break;
             }
             case kMoveStockPileButton:
@@ -73,6 +78,7 @@ void humanTurn(Tplayer& player) {
                 humanPlaceStockPile(player.index, player.colourRed, player.colourGreen, player.colourBlue,
                                     player.colour);
                 n += 1;
+                dropStaleGameInput();
                 break;
             case kEndConquestButton:
                 g.fight->reset();

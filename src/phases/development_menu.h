@@ -13,7 +13,7 @@ class Tplayer;
 inline constexpr const char* kEndDevelopment = "End Development";
 
 // The menu's buttons, in this order.
-enum DevelopmentButton { kBuildWeaponButton, kBuildCityButton, kBuildBoatButton, kEndDevelopmentButton };
+enum DevelopmentButton { kWeaponButton, kCityButton, kBoatButton, kEndDevelopmentButton };
 // The table with every button active; the menu hides those the player
 // cannot pay for.
 Buttons developmentButtons();

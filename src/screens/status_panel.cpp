@@ -18,7 +18,10 @@ void text(const std::string& s, int x, int y) {
     plat::DrawText(s, static_cast<float>(x), static_cast<float>(y));
 }
 
-Tplayer* playerWithIndex(int playerIndex) { return playerByIndex(playerIndex).get(); }
+Tplayer* playerWithIndex(int playerIndex) {
+    if (playerIndex == -1) return nullptr;
+    return playerByIndex(playerIndex).get();
+}
 
 // Ordering the players by count, most first, with ties in the order of their
 // present positions (and list order where even those agree), then numbering

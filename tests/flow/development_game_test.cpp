@@ -110,7 +110,7 @@ TEST_F(DevelopmentGame, SeededGameSavesAsTheGolden) {
         // save the game, then end the turn.
         player.decide(Screen::DevelopmentMenu, [&played](const Decision& d) {
             for (int option : d.options)
-                if (option == kBuildCityButton) return option;
+                if (option == kCityButton) return option;
             if (d.options.front() != kEndDevelopmentButton) return d.options.front();
             if (game().gameInfo->turn == 2 && played.savesFromMenu == 0) {
                 ++played.savesFromMenu;

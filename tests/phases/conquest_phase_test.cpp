@@ -52,7 +52,8 @@ protected:
 };
 
 // Player 0 cancels, plans again, and is repulsed: the attack number stays
-// after Cancel and the repulse ends the attacking. Player 1 then ends at once.
+// after Cancel and the repulse ends the attacking, though not the turn.
+// Player 1 then ends at once.
 TEST_F(ConquestPhase, ARepulseEndsTheAttacksAndCancelKeepsTheNumber) {
     buildBoard({"AACC", "AACC"});
     addPlayers(2);
@@ -71,7 +72,8 @@ TEST_F(ConquestPhase, ARepulseEndsTheAttacksAndCancelKeepsTheNumber) {
             })
         .on(Steps::prompt(kAttackWherePrompt), clickOn("C"))
         .on(Steps::text("Attack"), press(kAttackButton))
-        .on(Steps::message("Attack is Repulsed"), Steps::nothing())
+        // A click while the result stands is meant for nothing.
+        .on(Steps::message("Attack is Repulsed"), press(kEndConquestButton))
         .on(panelAt(3),
             [&] {
                 afterRepulse = offers();
