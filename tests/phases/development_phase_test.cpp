@@ -233,8 +233,11 @@ TEST_F(DevelopmentPhase, TheComputerBuysByItsPriorities) {
         SCOPED_TRACE(c.name);
         restartIn(2);
         for (const char* id : {"C", "D", "E"}) {
-            territory(id).city = c.citiesEverywhere ? 1 : 0;
-            territory(id).weapon = c.weaponsEverywhere ? 1 : 0;
+            if (c.citiesEverywhere) {
+                territory(id).city = 1;
+                for (const auto& tile : g().tileList.Walk()) tile->city |= tile->fileIdentifier == id;
+            }
+            if (c.weaponsEverywhere) placeTerritoryItem(territory(id).index, kWeaponItem);
         }
         const int citiesBefore = c.citiesEverywhere ? 3 : 0;
         const int weaponsBefore = c.weaponsEverywhere ? 3 : 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/map_click.h"
+#include "phases/item_placement.h"
 #include "phases/trade_screen.h"
 #include "phases/traded_horse.h"
 #include "platform/headless.h"
@@ -42,7 +43,7 @@ protected:
     Tplayer& player(int i) { return *playerByIndex(i); }
     Tterritory& territory(const std::string& id) { return territoryNamed(id); }
     void putHorse(const std::string& id) {
-        territory(id).horse = 1;
+        placeTerritoryItem(territory(id).index, kHorseItem);
         player(territory(id).playerIndex).horses += 1;
     }
     int horsesOnMap(int playerIndex) {

@@ -13,6 +13,7 @@
 #include "flow/map_selection_screen.h"
 #include "flow/resource_deal.h"
 #include "model/game_state.h"
+#include "model/map_click.h"
 #include "platform/headless.h"
 #include "screens/save_quit_controls.h"
 
@@ -391,6 +392,69 @@ YearPhases ScriptedPlayer::checkedYear(const YearPhases& phases) {
             checked(phases.conquest, "Conquest")};
 }
 
+namespace {
+
+// The land tile of territory t whose top-left corner is at (x, y) in pixels.
+bool landTileOf(const Tterritory& t, int x, int y) {
+    for (const auto& tile : g().tileList.Walk())
+        if (tile->x == x && tile->y == y)
+            return tile->fileIdentifier != kWaterCharacter && tile->territoryIndex == t.index;
+    return false;
+}
+
+// A water tile next (over an edge) to a land tile of territory t: a port of
+// its.
+bool portOf(const Ttiles& water, const Tterritory& t) {
+    const auto& grid = g().tileGrid;
+    if (water.fileIdentifier != kWaterCharacter) return false;
+    const int x = water.indexX, y = water.indexY;
+    const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+    for (const auto& [nx, ny] : around) {
+        if (nx < 0 || ny < 0 || nx >= kGridColumns || ny >= kGridRows || !grid[nx][ny]) continue;
+        const Ttiles& land = *grid[nx][ny];
+        if (land.fileIdentifier != kWaterCharacter && land.territoryIndex == t.index) return true;
+    }
+    return false;
+}
+
+// What the map shows of one territory: its items on its own tiles, the
+// horse and the weapon on tiles apart, a city on all its tiles or none, its
+// boats on its ports, the land in its owner's colour.
+void expectTerritoryAgreesWithMap(const Tterritory& t) {
+    GameState& state = g();
+    if (t.horse == 1) {
+        EXPECT_TRUE(landTileOf(t, t.horseTileX, t.horseTileY)) << "the horse stands off the territory";
+    }
+    if (t.weapon == 1) {
+        EXPECT_TRUE(landTileOf(t, t.weaponTileX, t.weaponTileY)) << "the weapon lies off the territory";
+    }
+    if (t.stockPile == 1) {
+        EXPECT_TRUE(landTileOf(t, t.stockPileX, t.stockPileY)) << "the stockpile lies off the territory";
+    }
+    if (t.horse == 1 && t.weapon == 1) {
+        EXPECT_FALSE(t.horseTileX == t.weaponTileX && t.horseTileY == t.weaponTileY) << "horse and weapon on one tile";
+    }
+    int landTiles = 0, cityTiles = 0;
+    for (const auto& tile : state.tileList.Walk()) {
+        if (tile->fileIdentifier == kWaterCharacter) {
+            if (tile->boat == 1 && tile->boatTerritoryIndex == t.index) {
+                EXPECT_TRUE(portOf(*tile, t)) << "a boat at (" << tile->indexX << ", " << tile->indexY
+                                              << ") off the territory's shore";
+            }
+        } else if (tile->territoryIndex == t.index) {
+            ++landTiles;
+            cityTiles += tile->city;
+        }
+    }
+    EXPECT_TRUE(cityTiles == 0 || cityTiles == landTiles) << "a city on some of the territory's tiles";
+    EXPECT_EQ(t.city == 1, cityTiles > 0) << "the map and the territory disagree on its city";
+    if (const auto owner = playerByIndex(t.playerIndex)) {
+        EXPECT_EQ(owner->colour, t.colour) << "the land is not in its owner's colour";
+    }
+}
+
+}  // namespace
+
 void expectGameInvariants() {
     GameState& state = g();
     std::set<int> indices;
@@ -405,6 +469,14 @@ void expectGameInvariants() {
         int boatsOnPorts = 0;
         for (const auto& tile : state.tileList.Walk()) boatsOnPorts += tile->boat == 1 && tile->boatTerritoryIndex == t->index;
         EXPECT_EQ(t->boats, boatsOnPorts);
+        expectTerritoryAgreesWithMap(*t);
+    }
+    // Every boat belongs to a territory.
+    for (const auto& tile : state.tileList.Walk()) {
+        if (tile->boat == 1) {
+            EXPECT_TRUE(territoryByIndex(tile->boatTerritoryIndex) != nullptr)
+                << "a boat of no territory at (" << tile->indexX << ", " << tile->indexY << ")";
+        }
     }
 
     std::set<int> turnPlaces, territoryRanks, cityRanks;
@@ -428,6 +500,7 @@ void expectGameInvariants() {
         EXPECT_EQ(p->weapons, weapons);
         EXPECT_EQ(p->boats, boats);
         EXPECT_LE(stockpiles, 1) << "a player with two stockpiles";
+        EXPECT_EQ(p->alive == 1, territories > 0) << "alive " << p->alive << " with " << territories << " territories";
         for (int stock : {p->coal, p->iron, p->trees, p->gold, p->grazing}) EXPECT_GE(stock, 0);
         turnPlaces.insert(p->currentSequence);
         territoryRanks.insert(p->territorySequence);
