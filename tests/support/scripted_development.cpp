@@ -105,16 +105,20 @@ void placeCity(ScriptedPlayer& p) {
 }
 
 // A shipped boat may find its destination out of reach: a click that led to
-// no question is not offered again on this showing.
+// no question is not offered again on this showing. A shipped boat is
+// offered its own territory last, as going home would leave it where it was.
 bool boatShowing(ScriptedPlayer& p) { return promptShowing(p, kPlaceBoatPrompt); }
 void placeBoatOnPort(ScriptedPlayer& p) {
     ScriptedPlayer::State& s = p.state();
     if (s.locateClicked >= 0 && s.locatePrompt == kPlaceBoatPrompt) s.boatUnreachable.push_back(s.locateClicked);
     const std::vector<int> unreachable = s.boatUnreachable;
-    locate(p, Screen::PlaceBoat, ownTerritories(s.turnPlayer, [&](const Tterritory& t) {
-               return hasFreePort(t) && std::find(unreachable.begin(), unreachable.end(), t.index) == unreachable.end();
-           }),
-           true);
+    std::vector<int> ports = ownTerritories(s.turnPlayer, [&](const Tterritory& t) {
+        return hasFreePort(t) && std::find(unreachable.begin(), unreachable.end(), t.index) == unreachable.end();
+    });
+    const TShipment& shipment = *g().shipment;
+    if (shipment.boatShipped == 1)
+        std::stable_partition(ports.begin(), ports.end(), [&](int t) { return t != shipment.origTerritoryIndex; });
+    locate(p, Screen::PlaceBoat, ports, true);
 }
 
 bool locateQuestionShowing(ScriptedPlayer& p) {
