@@ -433,7 +433,9 @@ TEST_F(WholeGame, TheSameSeedGivesTheSameSaves) {
 
 // Two people save in a Conquest turn and play straight on for two years;
 // then the save is loaded from the main menu and played on to a victory. Two
-// years after the save both games stand the same.
+// years after the save both games stand the same. A loaded game plays the
+// saved phase from its beginning, so the save is made in the phase's first
+// turn, before anybody has acted in it.
 TEST_F(WholeGame, AGameSavedInConquestLoadsAndPlaysOnAsIfNeverLeft) {
     constexpr int kSeed = 4, kSavedInYear = 3, kComparedInYear = 5;
     GameFolder folder;
@@ -443,7 +445,13 @@ TEST_F(WholeGame, AGameSavedInConquestLoadsAndPlaysOnAsIfNeverLeft) {
         player.decide(Screen::GameSetup, [](const Decision& d) { return d.what == "players" ? 2 : d.options.front(); });
         player.decide(Screen::MapList, mapNamed("Twinvale"));
         int savedIn = 0;
-        player.decide(Screen::ConquestTurn, saveOnceInConquest(kSavedInYear, savedIn));
+        player.decide(Screen::ConquestTurn, [&, save = saveOnceInConquest(kSavedInYear, savedIn)](const Decision& d) {
+            const int choice = save(d);
+            if (choice == kSaveChoice) {
+                EXPECT_EQ(1, playerByIndex(d.player)->currentSequence) << "saved in the phase's first turn";
+            }
+            return choice;
+        });
         playUntilSeenEnough(player, kSeed, reseededEachPhase(), [&](Screen screen) {
             if (screen != Screen::ConquestTurn || game().gameInfo->turn != kComparedInYear) return;
             straightOn = stateNow();
