@@ -23,6 +23,8 @@ constexpr int kPerson = 1;
 // A target the computer can reach neither over land nor by boat.
 constexpr int kOutOfReach = -50;
 constexpr int kBoatJoiningMs = 1500;
+// The box centres "Boat Joining Attack!" as if it were one character longer.
+constexpr int kBoatJoiningLength = 21;
 
 bool computerOwnsBoats() {
     for (const auto& t : game().territoryList.Walk())
@@ -168,7 +170,7 @@ void showAttack(const TComputerTerritoryPicker& sheet, bool boatJoined) {
 
     if (boatJoined) {
         text.clearTxt();
-        showMessage(kBoatJoiningAttack, kBoatJoiningMs, {.colour = announce.colour});
+        showMessage(kBoatJoiningAttack, kBoatJoiningMs, {.length = kBoatJoiningLength, .colour = announce.colour});
     }
 
     const std::string attackerColour = playerByIndex(kComputer) ? playerByIndex(kComputer)->colour : "";

@@ -28,7 +28,10 @@ protected:
         hl::RecordTexts(true);
         hl::OnFlip([this, n](int) {
             const std::string& box = g().gameText->infoBoxTxt;
-            if (!box.empty() && (shown.empty() || shown.back() != box)) shown.push_back(box);
+            if (!box.empty() && (shown.empty() || shown.back() != box)) {
+                shown.push_back(box);
+                shownLengths.push_back(g().gameText->infoBoxTxtLength);
+            }
             for (int s = 0; s <= 20; ++s)
                 if (hl::FrameShowsText("Attack Str: " + std::to_string(s))) attackShown = s;
             if (hl::FrameShowsText(kComputerAttackTurn + std::to_string(n))) announced = true;
@@ -51,6 +54,7 @@ protected:
     }
 
     std::vector<std::string> shown;
+    std::vector<int> shownLengths;
     int attackShown = -1;
     bool announced = false;
 };
@@ -98,6 +102,8 @@ TEST_F(ComputerAttack, ABoatJoinsForATargetItDoesNotBorder) {
     EXPECT_EQ(kAttackSucceeded, attack());
     EXPECT_EQ(5, attackShown);
     EXPECT_EQ(std::vector<std::string>{kBoatJoiningAttack}, shown);
+    // The box centres the message on one place more than its 20 characters.
+    EXPECT_EQ(std::vector<int>{21}, shownLengths);
     EXPECT_TRUE(boatAt(4, 0, "C"));
     EXPECT_FALSE(g().tileGrid[2][0]->boat == 1);
     EXPECT_EQ("A:00 C:11", items("AC"));

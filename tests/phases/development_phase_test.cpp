@@ -186,6 +186,56 @@ TEST_F(DevelopmentPhase, ThePointerGoesOntoEndDevelopmentOnce) {
     EXPECT_EQ("", g().gameText->txt5) << "the lines are cleared after the turn";
 }
 
+// The hand shows, in place of the system pointer, over the buttons shown and
+// the Save and Quit words, and nowhere else.
+TEST_F(DevelopmentPhase, TheHandShowsOnlyWhereAPressAnswers) {
+    g().gameInfo->turn = 2;
+    give(person(), {0, 1, 1, 0});  // a weapon, nothing else
+    struct Case {
+        const char* where;
+        int x, y;
+        bool hand;
+    };
+    const Case cases[] = {
+        {"Weapon", 140, 550, true},
+        {"City, not affordable", 240, 550, false},
+        {"Boat, not affordable", 325, 550, false},
+        {"End Development", 480, 550, true},
+        {"End Development's lower right corner", 565, 560, true},
+        {"right of End Development", 566, 550, false},
+        {"below End Development", 480, 561, false},
+        {"Save", 667, 120, true},
+        {"Quit", 775, 120, true},
+        {"the map", 200, 200, false},
+    };
+    struct Seen {
+        int hand;
+        bool systemPointer;
+    };
+    std::vector<Seen> seen;
+    hl::OnFlip([&](int) { seen.push_back({g().gameText->showMouseHand, plat::MouseVisible()}); });
+    // Frame 1 is the computer's pass; each position is held for four frames.
+    const int first = 4;
+    const int framesEach = 4;
+    int frame = first;
+    for (const Case& c : cases) {
+        hl::MovePointer(c.x, c.y, hl::When::AtFrame(frame));
+        frame += framesEach;
+    }
+    hl::Click(480, 550, hl::When::AtFrame(frame));
+    developmentPhase();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].where);
+        // Two flips after the move the pass that read the pointer has drawn.
+        const std::size_t at = static_cast<std::size_t>(first + static_cast<int>(i) * framesEach + 2);
+        ASSERT_LT(at, seen.size());
+        EXPECT_EQ(cases[i].hand ? 1 : 0, seen[at].hand);
+        EXPECT_EQ(!cases[i].hand, seen[at].systemPointer);
+    }
+    EXPECT_EQ(0, g().gameText->showMouseHand) << "the press switches the hand off";
+}
+
 // The keys are read as held: S over End Development ends the turn and saves
 // nothing; Q asks the quit question, and "y" leaves the game with the music
 // stopped.

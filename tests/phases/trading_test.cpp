@@ -3,6 +3,7 @@
 #include "phases/trading_phase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -140,6 +141,7 @@ protected:
     void trade(std::vector<int> pick, std::deque<int> first, std::deque<int> second) {
         screens.clear();
         lastOffered = 0;
+        shortSince = shortShownFor = -1;
         plat::SeedRandom(seedWhoseFirstDraw([](int draw) { return draw != 6; }));
         ScriptedPlayer p;
         bool traded = false;
@@ -163,6 +165,10 @@ protected:
         });
         p.watch([&](Screen s) {
             screens.push_back(s);
+            // How long "No free Territory to place Horse" stood: from its
+            // frame to the next one.
+            if (shortSince >= 0 && shortShownFor < 0) shortShownFor = hl::Now() - shortSince;
+            if (g().gameText->infoBoxTxt == kNoFreeTerritoryForHorse && shortSince < 0) shortSince = hl::Now();
             const TTrading& t = *g().trading;
             if (s != Screen::TradeOffer) return;
             traders = {t.player1Index, t.player2Index};
@@ -195,6 +201,8 @@ protected:
     std::vector<ScriptedPlayer::Made> decisions;
     std::vector<int> traders;
     int lastOffered = 0;
+    std::int64_t shortSince = -1;
+    std::int64_t shortShownFor = -1;
 };
 
 TEST_F(ScriptedTrade, TraderOneIsTheFirstPickedInThePlayerList) {
@@ -210,13 +218,15 @@ TEST_F(ScriptedTrade, GoodsAndTheNetHorsesChangeHands) {
         std::string horses;             // the territories with a horse
         std::deque<int> first, second;  // the two offers, a click each
         int moved;  // horses moved on the map, trader 1 to trader 2 when positive
+        int shortMs;  // how long the receiver's lack of room is told, 0 when it has room
     };
     const int iron = kTradeIron, gold = kTradeGold, horse = kTradeHorses;
     const Case cases[] = {
-        {"trader 1 gives more horses", "ABCD", {horse, horse, horse, iron}, {horse, gold}, 2},
-        {"trader 2 gives more horses", "ADE", {iron}, {horse, horse}, -2},
-        {"as many horses each way", "AD", {horse}, {horse}, 0},
-        {"trader 2 runs out of room", "ABCDE", {horse, horse, horse}, {horse}, 1},
+        {"trader 1 gives more horses", "ABCD", {horse, horse, horse, iron}, {horse, gold}, 2, 0},
+        {"trader 2 gives more horses", "ADE", {iron}, {horse, horse}, -2, 0},
+        {"as many horses each way", "AD", {horse}, {horse}, 0, 0},
+        {"trader 2 runs out of room", "ABCDE", {horse, horse, horse}, {horse}, 1, 1500},
+        {"trader 1 runs out of room", "ABDEF", {}, {horse, horse, horse}, -1, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +256,12 @@ TEST_F(ScriptedTrade, GoodsAndTheNetHorsesChangeHands) {
         const int wanted = static_cast<int>(std::count(c.first.begin(), c.first.end(), horse)) -
                            static_cast<int>(std::count(c.second.begin(), c.second.end(), horse));
         EXPECT_EQ(wanted != c.moved ? 1 : 0, played("incbin::noBeep.wav"));
+        if (c.shortMs == 0) {
+            EXPECT_EQ(-1, shortShownFor);
+        } else {
+            EXPECT_GE(shortShownFor, c.shortMs);
+            EXPECT_LT(shortShownFor, c.shortMs + 100);
+        }
     }
 }
 
