@@ -20,13 +20,6 @@ protected:
         hl::SetLimits(20000000, 2000000);
     }
 
-    static Decide map(const std::string& name) {
-        return [name](const Decision& d) {
-            for (int position : d.options)
-                if (game().mapSelectList.At(position)->name == name) return position;
-            return d.options.front();
-        };
-    }
 };
 
 // One person against the computer on Twinvale, each playing as the defaults
@@ -36,7 +29,7 @@ TEST_F(ConqueredGame, AVictoryReturnsToTheMenuAndTheNextGameStartsClean) {
     hl::SetDrawing(false);
     ScriptedPlayer player;
     player.startAtMainMenu();
-    player.decide(Screen::MapList, map("Twinvale"));
+    player.decide(Screen::MapList, mapNamed("Twinvale"));
     int victoryYear = 0;
     player.watch([&](Screen screen) {
         if (screen == Screen::Victory && victoryYear == 0) victoryYear = game().gameInfo->turn;
@@ -73,7 +66,7 @@ TEST_F(ConqueredGame, PeopleBringForcesAndAlliesChooseSides) {
     ScriptedPlayer player;
     player.startAtMainMenu();
     player.decide(Screen::GameSetup, [](const Decision& d) { return d.what == "players" ? 3 : d.options.front(); });
-    player.decide(Screen::MapList, map("Velmaran"));
+    player.decide(Screen::MapList, mapNamed("Velmaran"));
     int triedFor = -1;
     player.decide(Screen::PlanAttack, [&](const Decision& d) {
         for (int option : d.options)

@@ -25,11 +25,7 @@ TEST_F(PeopleYears, ThreePeopleProduceBreedAndTradeHorsesForFiveYears) {
     ScriptedPlayer player;
     player.startAtMainMenu();
     player.decide(Screen::GameSetup, [](const Decision& d) { return d.what == "players" ? 3 : d.options.front(); });
-    player.decide(Screen::MapList, [](const Decision& d) {
-        for (int position : d.options)
-            if (game().mapSelectList.At(position)->name == "Isthmus") return position;
-        return d.options.front();
-    });
+    player.decide(Screen::MapList, mapNamed("Isthmus"));
     // One trade a Trading phase: the first trader gives a horse when it has
     // one, the second an iron when it has one.
     bool tradedThisPhase = false;

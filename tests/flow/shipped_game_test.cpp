@@ -70,23 +70,12 @@ TEST_F(ShippedGame, PeopleShipEveryYearOnShoalsAndRiftsea) {
         ScriptedPlayer player;
         player.startAtMainMenu();
         player.decide(Screen::GameSetup, [](const Decision& d) { return d.what == "players" ? 2 : d.options.front(); });
-        player.decide(Screen::MapList, [&](const Decision& d) {
-            for (int position : d.options)
-                if (game().mapSelectList.At(position)->name == map) return position;
-            return d.options.front();
-        });
-        const auto prefer = [](int wanted) {
-            return [wanted](const Decision& d) {
-                for (int option : d.options)
-                    if (option == wanted) return option;
-                return d.options.front();
-            };
-        };
+        player.decide(Screen::MapList, mapNamed(map));
         player.decide(Screen::ShipmentTurn, [&](const Decision& d) {
-            return shipments == 2 ? prefer(kMoveStockPile)(d) : d.options.front();
+            return shipments == 2 ? preferred(d, kMoveStockPile) : d.options.front();
         });
         player.decide(Screen::ShipWhat, [&](const Decision& d) {
-            return shipments == 3 ? prefer(kShipWhatBoat)(d) : d.options.front();
+            return shipments == 3 ? preferred(d, kShipWhatBoat) : d.options.front();
         });
         bool movedOnce = false;
         player.decide(Screen::HorseStop, [&](const Decision& d) {

@@ -64,21 +64,6 @@ std::vector<std::string> savedFiles() {
     return files;
 }
 
-// The choice on a screen when it is offered, else the first.
-int preferred(const Decision& d, int wanted) {
-    for (int option : d.options)
-        if (option == wanted) return option;
-    return d.options.front();
-}
-
-Decide mapNamed(const std::string& name) {
-    return [name](const Decision& d) {
-        for (int position : d.options)
-            if (game().mapSelectList.At(position)->name == name) return position;
-        return d.options.front();
-    };
-}
-
 // The year phases with the generator seeded afresh at the start of each,
 // from the year and the phase: a game loaded from a save then draws what the
 // same game played straight on draws (the generator is no part of a save).
@@ -251,6 +236,16 @@ struct Board {
     }
 };
 
+// The phase, with `count` shown the board before and after it.
+std::function<int()> counted(std::function<int()> phase, std::function<void(const Board&, const Board&)> count) {
+    return [phase = std::move(phase), count = std::move(count)] {
+        const Board before = Board::now();
+        const int result = phase();
+        count(before, Board::now());
+        return result;
+    };
+}
+
 // The four people trade once a year (a horse whenever the first trader has
 // one), ship a horse, a weapon, a boat or their stockpile in turn, bring a
 // unit of each kind in turn to every target once, and the allies take the
@@ -330,24 +325,16 @@ struct FourPeople {
     // The game's own year, with what the trading and shipment changed counted.
     YearPhases countedYear() {
         YearPhases year;
-        year.trading = [this, own = year.trading] {
-            const Board before = Board::now();
-            const int result = own();
-            const Board after = Board::now();
+        year.trading = counted(year.trading, [this](const Board& before, const Board& after) {
             trades += before.goods != after.goods;
             horseTrades += before.horseCounts != after.horseCounts;
-            return result;
-        };
-        year.shipment = [this, own = year.shipment] {
-            const Board before = Board::now();
-            const int result = own();
-            const Board after = Board::now();
+        });
+        year.shipment = counted(year.shipment, [this](const Board& before, const Board& after) {
             horsesShipped += before.horses != after.horses;
             weaponsShipped += before.weapons != after.weapons;
             boatsShipped += before.boats != after.boats;
             stockpilesMoved += before.stockpiles != after.stockpiles;
-            return result;
-        };
+        });
         return year;
     }
 

@@ -54,6 +54,20 @@ int unownedCount() {
 
 }  // namespace
 
+int preferred(const Decision& decision, int wanted) {
+    for (int option : decision.options)
+        if (option == wanted) return option;
+    return decision.options.front();
+}
+
+Decide mapNamed(const std::string& name) {
+    return [name](const Decision& d) {
+        for (int position : d.options)
+            if (g().mapSelectList.At(position)->name == name) return position;
+        return d.options.front();
+    };
+}
+
 TPoint pointOnTerritory(int territory) {
     const int half = g().gameInfo->iconSize / 2;
     for (int y = 0; y < kGridRows; ++y)

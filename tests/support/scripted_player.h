@@ -118,6 +118,11 @@ inline constexpr int kCancelTrade = 101;
 
 using Decide = std::function<int(const Decision&)>;
 
+// Deciders tests share: `wanted` when the decision offers it, else the
+// first option; on the map list, the map of that name.
+int preferred(const Decision& decision, int wanted);
+Decide mapNamed(const std::string& name);
+
 class ScriptedPlayer {
 public:
     ScriptedPlayer();
