@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,10 @@ struct AgainstTheComputer {
     // As the seed has it: the person wins, or the computer.
     bool personWins;
 };
+
+void PrintTo(const AgainstTheComputer& setup, std::ostream* out) {
+    *out << setup.level << " on " << setup.map << ", seed " << setup.seed;
+}
 
 class OnePersonGame : public WholeGame, public ::testing::WithParamInterface<AgainstTheComputer> {};
 
