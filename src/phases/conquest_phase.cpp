@@ -8,7 +8,6 @@
 #include "model/stale_input.h"
 #include "phases/attack_planning.h"
 #include "phases/computer_attack.h"
-#include "phases/item_placement.h"
 #include "phases/locate_screens.h"
 #include "screens/frame.h"
 #include "screens/message_box.h"
@@ -74,9 +73,7 @@ void humanTurn(Tplayer& player) {
                 break;
             }
             case kMoveStockPileButton:
-                removeStockPile(player.index);
-                humanPlaceStockPile(player.index, player.colourRed, player.colourGreen, player.colourBlue,
-                                    player.colour);
+                moveStockPile(player);
                 n += 1;
                 dropStaleGameInput();
                 break;

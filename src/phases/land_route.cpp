@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "model/adjacency_scan.h"
 #include "model/game_state.h"
 
 namespace {
-
-// The grid the search walks; never beyond the cells the game allocates.
-int gridColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
-int gridRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
 
 const Ttiles* tileAt(int x, int y) { return game().tileGrid[x][y].get(); }
 
@@ -31,9 +28,7 @@ int findLandPath(const std::string& fromFileId, const std::string& toFileId, int
     }
     if (depth > maxDepth) return 0;
 
-    const int columns = gridColumns();
-    const int rows = gridRows();
-    auto consider = [&](int x, int y) {
+    forEachBorderingTile(fromFileId, [&](int x, int y) {
         const Ttiles* neighbour = tileAt(x, y);
         if (!neighbour) return;
         const std::string& id = neighbour->fileIdentifier;
@@ -46,17 +41,7 @@ int findLandPath(const std::string& fromFileId, const std::string& toFileId, int
                 moves.success = 1;
             }
         }
-    };
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const Ttiles* tile = tileAt(x, y);
-            if (!tile || tile->fileIdentifier != fromFileId) continue;
-            if (x > 0) consider(x - 1, y);
-            if (x < columns - 1) consider(x + 1, y);
-            if (y > 0) consider(x, y - 1);
-            if (y < rows - 1) consider(x, y + 1);
-        }
-    }
+    });
     return 0;
 }
 

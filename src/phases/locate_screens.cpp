@@ -72,3 +72,8 @@ int humanPlaceCity(int playerIndex, int r, int g, int b, const std::string& colo
                      doubleCityTerritory(t);
                  });
 }
+
+void moveStockPile(const Tplayer& player) {
+    removeStockPile(player.index);
+    humanPlaceStockPile(player.index, player.colourRed, player.colourGreen, player.colourBlue, player.colour);
+}

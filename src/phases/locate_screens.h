@@ -15,6 +15,12 @@ inline constexpr const char* kLocateCityPrompt = "Locate City";
 // to put it, and the screen returns at once. Returns 0.
 int humanPlaceStockPile(int playerIndex, int r, int g, int b, const std::string& colour);
 
+class Tplayer;
+
+// "Move StockPile" of the Shipment and Conquest turns: the player's stockpile
+// leaves the map and goes where the player puts it anew.
+void moveStockPile(const Tplayer& player);
+
 // "Locate Weapon": a weapon on an own territory without one. 1 when placed,
 // 0 after Cancel.
 int humanPlaceWeapon(int playerIndex, int r, int g, int b, const std::string& colour);

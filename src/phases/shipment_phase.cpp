@@ -4,7 +4,6 @@
 #include "model/stale_input.h"
 #include "phases/boat_shipment.h"
 #include "phases/horse_shipment.h"
-#include "phases/item_placement.h"
 #include "phases/locate_screens.h"
 #include "phases/unit_shipment.h"
 #include "phases/weapon_shipment.h"
@@ -65,9 +64,7 @@ void shipmentTurn(Tplayer& player) {
                 dropStaleGameInput();
                 break;
             case kMoveStockPile:
-                removeStockPile(player.index);
-                humanPlaceStockPile(player.index, player.colourRed, player.colourGreen, player.colourBlue,
-                                    player.colour);
+                moveStockPile(player);
                 actionMade = true;
                 pointerToEndShipment();
                 dropStaleGameInput();
