@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "model/map_grid.h"
 #include "screens/frame.h"
 #include "screens/yes_no_question.h"
 
@@ -142,8 +143,8 @@ int placeResourceIcons() {
 int placeResource(const std::string& kind, const std::string& fileIdentifier, int territoryIndex) {
     GameState& g = game();
     auto territory = territoryNumber(territoryIndex);
-    const int rows = std::min(g.gameInfo->yTiles, kGridRows);
-    const int columns = std::min(g.gameInfo->xTiles, kGridColumns);
+    const int rows = mapRows();
+    const int columns = mapColumns();
     // Drawing tiles at random would never end for a territory without one.
     if (!territory || rows <= 0 || columns <= 0 || !hasTile(fileIdentifier, territoryIndex, columns, rows)) return 0;
     std::shared_ptr<Ttiles> tile;

@@ -1,22 +1,11 @@
 #include "model/adjacency_scan.h"
 
-#include <algorithm>
-
 #include "model/game_state.h"
-
-namespace {
-
-// The grid the scan walks; never beyond the cells the game allocates.
-int scanColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
-int scanRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
-
-const Ttiles* tileAt(int x, int y) { return game().tileGrid[x][y].get(); }
-
-}  // namespace
+#include "model/map_grid.h"
 
 int addAdjacentTerritory(int x, int y) {
     GameState& g = game();
-    const Ttiles* tile = tileAt(x, y);
+    const Ttiles* tile = mapTile(x, y);
     if (!tile) return 0;
     // Several tiles of one neighbour touch the target; it is listed once.
     for (const auto& entry : g.adjacentTileList.Walk())
@@ -37,11 +26,11 @@ int addAdjacentTerritory(int x, int y) {
 }
 
 void forEachBorderingTile(const std::string& fileIdentifier, const std::function<void(int x, int y)>& visit) {
-    const int columns = scanColumns();
-    const int rows = scanRows();
+    const int columns = mapColumns();
+    const int rows = mapRows();
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
-            const Ttiles* tile = tileAt(x, y);
+            const Ttiles* tile = mapTile(x, y);
             if (!tile || tile->fileIdentifier != fileIdentifier) continue;
             if (x > 0) visit(x - 1, y);
             if (x < columns - 1) visit(x + 1, y);
@@ -55,7 +44,7 @@ int findAdjacentTerritories() {
     GameState& g = game();
     const std::string target = g.fight->fileIdentifier;
     forEachBorderingTile(target, [&](int x, int y) {
-        const Ttiles* neighbour = tileAt(x, y);
+        const Ttiles* neighbour = mapTile(x, y);
         if (!neighbour) return;
         // Water never borders, and the target's own tiles are not neighbours.
         if (neighbour->fileIdentifier == target || neighbour->fileIdentifier == kWaterCharacter) return;

@@ -1,8 +1,7 @@
 #include "model/map_click.h"
 
-#include <algorithm>
-
 #include "model/game_state.h"
+#include "model/map_grid.h"
 
 bool inMapClickArea(int /*mx*/, int my) { return my <= game().gameInfo->ySize - 80; }
 
@@ -13,9 +12,8 @@ bool inClaimClickArea(int mx, int my) {
 std::shared_ptr<Ttiles> tileAtPoint(int mx, int my) {
     GameState& g = game();
     const TgameInfo& info = *g.gameInfo;
-    // A saved game could carry any map size; the grid itself is fixed.
-    const int rows = std::clamp(info.yTiles, 0, kGridRows);
-    const int columns = std::clamp(info.xTiles, 0, kGridColumns);
+    const int rows = mapRows();
+    const int columns = mapColumns();
     const int size = info.iconSize;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

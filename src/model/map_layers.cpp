@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/game_state.h"
+#include "model/map_grid.h"
 
 namespace {
 
@@ -55,13 +56,7 @@ struct Extent {
     int columns;
     int rows;
 };
-Extent extent() {
-    const TgameInfo& info = *game().gameInfo;
-    Extent e{info.xTiles, info.yTiles};
-    if (e.columns > kGridColumns) e.columns = kGridColumns;
-    if (e.rows > kGridRows) e.rows = kGridRows;
-    return e;
-}
+Extent extent() { return {mapColumns(), mapRows()}; }
 
 // The tile at (x, y), or nullptr off the map or where the grid has none.
 const Ttiles* at(const Extent& e, int x, int y) {

@@ -130,16 +130,7 @@ void takeBackBroughtForces(Tplayer& attacker) {
     const Tfight& fight = *g.fight;
     // The target first: a port both coasts share can be where the boat came
     // from and where it lay beside the target, and the boat must end up home.
-    if (const auto target = territoryByIndex(fight.territory)) {
-        if (fight.fWeaponAdded == 1) target->weaponRemove();
-        if (fight.fHorseAdded == 1) target->horseRemove();
-        if (fight.fBoatAdded == 1) {
-            const int x = s.bFinalTileX;
-            const int y = s.bFinalTileY;
-            if (x >= 0 && x < kGridColumns && y >= 0 && y < kGridRows && g.tileGrid[x][y]) g.tileGrid[x][y]->boatRemove();
-            target->boats -= 1;
-        }
-    }
+    if (const auto target = territoryByIndex(fight.territory)) takeBroughtUnitsOffTarget(*target);
     for (const auto& t : g.territoryList.Walk()) {
         const bool home = t->index == s.origTerritoryIndex;
         if (home && s.horseShipped == 1) {

@@ -2,6 +2,7 @@
 
 #include "model/colour_images.h"
 #include "model/game_state.h"
+#include "model/map_grid.h"
 #include "model/map_click.h"
 #include "model/tile_pictures.h"
 #include "phases/city_placement.h"
@@ -32,23 +33,18 @@ void storeResult(const std::string& text) {
     fight.fightTextLgth = static_cast<int>(text.size());
 }
 
-// A repulsed player's attack loses what was brought onto the target for it.
-// Units brought where the target already had one are gone already.
-void loseBroughtForces(Tterritory& target) {
+}  // namespace
+
+void takeBroughtUnitsOffTarget(Tterritory& target) {
     GameState& g = game();
     const Tfight& fight = *g.fight;
-    if (fight.forces != 1) return;
-    if (fight.fBoatAdded == 1 && fight.forcesBoat == 1) {
-        target.boats -= 1;
-        const int x = g.shipment->bFinalTileX;
-        const int y = g.shipment->bFinalTileY;
-        if (x >= 0 && x < kGridColumns && y >= 0 && y < kGridRows && g.tileGrid[x][y]) g.tileGrid[x][y]->boatRemove();
-    }
-    if (fight.fHorseAdded == 1) target.horseRemove();
     if (fight.fWeaponAdded == 1) target.weaponRemove();
+    if (fight.fHorseAdded == 1) target.horseRemove();
+    if (fight.fBoatAdded == 1) {
+        if (Ttiles* port = mapTile(g.shipment->bFinalTileX, g.shipment->bFinalTileY)) port->boatRemove();
+        target.boats -= 1;
+    }
 }
-
-}  // namespace
 
 int resetDoubledResources(int playerIndex) {
     for (const auto& territory : game().territoryList.Walk()) {
@@ -186,6 +182,9 @@ int resolveAttack() {
     const int defendScore = fight.overallDefendingScore;
     if (attackHolds(attackScore, defendScore))
         return attackSucceeds(fight.territory, fight.attackingPlayer, fight.defendingPlayer, attackScore, defendScore);
-    if (const auto target = territoryByIndex(fight.territory)) loseBroughtForces(*target);
+    // A repulse loses what was brought; what the target already had one of is
+    // gone already.
+    if (const auto target = territoryByIndex(fight.territory); target && fight.forces == 1)
+        takeBroughtUnitsOffTarget(*target);
     return attackRepulsed(fight.territory, fight.defendingPlayer, attackScore, defendScore);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 struct Frame;
+class Tterritory;
 
 // The outcomes as the Conquest phase counts them.
 inline constexpr int kAttackSucceeded = 1;
@@ -25,6 +26,12 @@ int resetDoubledResources(int playerIndex);
 // Every city of the player, in territory-list order, doubles the player's
 // territories around it again (and shows on its tiles). Returns 0.
 int reapplyCityDoubling(int playerIndex);
+
+// Takes off the target what bringing set down on it for this attack (the
+// fight's added flags): the weapon, the horse, and the boat in the port
+// where it lay. Units brought where the target already held one were never
+// set down.
+void takeBroughtUnitsOffTarget(Tterritory& target);
 
 // ---- the pieces both attacks are made of
 

@@ -1,8 +1,7 @@
 #include "phases/boat_shipment.h"
 
-#include <algorithm>
-
 #include "model/game_state.h"
+#include "model/map_grid.h"
 #include "model/map_click.h"
 #include "phases/boat_placement.h"
 #include "phases/boat_walk.h"
@@ -99,11 +98,9 @@ YesNoQuestion selectThisBoatQuestion() {
 int pickBoat(int territoryIndex, int boatCount, int playerIndex, const std::string& /*fileIdentifier*/,
              int autoPick) {
     GameState& g = game();
-    const int rows = std::clamp(g.gameInfo->yTiles, 0, kGridRows);
-    const int columns = std::clamp(g.gameInfo->xTiles, 0, kGridColumns);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            const auto& tile = g.tileGrid[x][y];
+    for (int y = 0; y < mapRows(); ++y) {
+        for (int x = 0; x < mapColumns(); ++x) {
+            Ttiles* tile = mapTile(x, y);
             if (!tile || tile->boat != 1 || tile->boatTerritoryIndex != territoryIndex) continue;
             boatCount -= 1;
             bool take = autoPick == 1 || boatCount <= 0;

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "model/game_state.h"
+#include "model/map_grid.h"
 
 namespace {
-
 
 enum Direction { kLeft, kRight, kUp, kDown, kDirections };
 constexpr std::array<const char*, kDirections> kNames = {"left", "right", "up", "down"};
@@ -23,17 +23,13 @@ constexpr int kBlocked = 100;
 constexpr int kDrawable = 95;
 constexpr int kRandomDraws = 4;
 
-int gridColumns() { return std::clamp(game().gameInfo->xTiles, 0, kGridColumns); }
-int gridRows() { return std::clamp(game().gameInfo->yTiles, 0, kGridRows); }
-bool inside(int x, int y) { return x >= 0 && y >= 0 && x < gridColumns() && y < gridRows(); }
-
-const Ttiles* tileAt(int x, int y) { return inside(x, y) ? game().tileGrid[x][y].get() : nullptr; }
+bool inside(int x, int y) { return x >= 0 && y >= 0 && x < mapColumns() && y < mapRows(); }
 
 // The visit counter of a water tile. A land tile has none that counts (its
 // cell may be empty or hold a record from an earlier map), and a water tile
 // whose record is missing cannot be counted and is treated as land.
 TBoatMoves* waterRecord(int x, int y) {
-    const Ttiles* tile = tileAt(x, y);
+    const Ttiles* tile = mapTile(x, y);
     if (!tile || tile->fileIdentifier != kWaterCharacter) return nullptr;
     return game().boatMoveGrid[x][y].get();
 }
@@ -55,7 +51,7 @@ public:
         return record && !enemyBoatAt(x, y, player_) ? record : nullptr;
     }
     bool destination(int x, int y) const {
-        const Ttiles* tile = tileAt(x, y);
+        const Ttiles* tile = mapTile(x, y);
         return tile && tile->fileIdentifier != kWaterCharacter && tile->fileIdentifier == dest_;
     }
     // Land (the destination's too) or an enemy boat: what the coast rules
@@ -72,8 +68,8 @@ std::array<int, kDirections> scoreDirections(const Surroundings& around, int x, 
     GameState& g = game();
     const TMoves& moves = *g.moves;
     const TShipment& shipment = *g.shipment;
-    const int lastColumn = gridColumns() - 1;
-    const int lastRow = gridRows() - 1;
+    const int lastColumn = mapColumns() - 1;
+    const int lastRow = mapRows() - 1;
     std::array<int, kDirections> score = {0, 0, 0, 0};
 
     for (int d = 0; d < kDirections; ++d) {
@@ -132,7 +128,7 @@ std::array<int, kDirections> scoreDirections(const Surroundings& around, int x, 
 }  // namespace
 
 int enemyBoatAt(int x, int y, int playerIndex) {
-    const Ttiles* tile = tileAt(x, y);
+    const Ttiles* tile = mapTile(x, y);
     if (!tile || tile->boat != 1) return 0;
     for (const auto& territory : game().territoryList.Walk())
         if (territory->index == tile->boatTerritoryIndex) return territory->playerIndex != playerIndex ? 1 : 0;
@@ -175,7 +171,7 @@ std::string chooseBoatDirection(const std::string& destFileId, int x, int y, int
 }
 
 int boatMoveTo(const std::string& destFileId, int x, int y, int /*playerIndex*/, const std::string& direction) {
-    const Ttiles* tile = tileAt(x, y);
+    const Ttiles* tile = mapTile(x, y);
     if (!tile) return 0;
     TMoves& moves = *game().moves;
     if (tile->fileIdentifier != kWaterCharacter && tile->fileIdentifier == destFileId) {

@@ -1,8 +1,8 @@
 #include "phases/city_placement.h"
 
-#include <algorithm>
-
+#include "model/adjacency_scan.h"
 #include "model/game_state.h"
+#include "model/map_grid.h"
 
 namespace {
 
@@ -38,24 +38,18 @@ void doubleCityTerritory(Tterritory& territory) {
 }
 
 int setCityTiles(int /*territoryIndex*/, const std::string& fileIdentifier, int playerIndex) {
-    GameState& g = game();
-    const int columns = std::min(g.gameInfo->xTiles, kGridColumns);
-    const int rows = std::min(g.gameInfo->yTiles, kGridRows);
-    auto neighbour = [&](int x, int y) {
-        const auto& tile = g.tileGrid[x][y];
+    const plat::ImagePtr& cityPic = game().gameInfo->cityPic;
+    for (const auto& tile : game().tileList.Walk()) {
+        if (tile->fileIdentifier != fileIdentifier) continue;
+        tile->city = 1;
+        tile->cityPic = cityPic;
+    }
+    // A neighbour is met once for every side it shares with the city; the
+    // doubling does not add up.
+    forEachBorderingTile(fileIdentifier, [&](int x, int y) {
+        const Ttiles* tile = mapTile(x, y);
         if (tile && tile->fileIdentifier != kWaterCharacter && tile->fileIdentifier != fileIdentifier)
             doubleResource(playerIndex, tile->fileIdentifier);
-    };
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < columns; ++x) {
-            const auto& tile = g.tileGrid[x][y];
-            if (!tile || tile->fileIdentifier != fileIdentifier) continue;
-            tile->city = 1;
-            tile->cityPic = g.gameInfo->cityPic;
-            if (x > 0) neighbour(x - 1, y);
-            if (x < columns - 1) neighbour(x + 1, y);
-            if (y > 0) neighbour(x, y - 1);
-            if (y < rows - 1) neighbour(x, y + 1);
-        }
+    });
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "model/adjacency_scan.h"
 #include "model/font_size.h"
 #include "model/game_state.h"
+#include "model/map_grid.h"
 #include "model/map_click.h"
 #include "phases/attack_resolution.h"
 #include "phases/attack_strength.h"
@@ -138,10 +139,8 @@ BoatJoin joinByBoat(TComputerTerritoryPicker& sheet, Tterritory& target, const T
 
 // A repulse sinks the boat that joined and loses what it set down.
 void loseJoinedBoat(const BoatJoin& join, Tterritory& target) {
-    GameState& g = game();
     const auto computer = playerByIndex(kComputer);
-    const auto& tile = g.tileGrid[join.port.x][join.port.y];
-    if (tile) tile->boatRemove();
+    if (Ttiles* port = mapTile(join.port.x, join.port.y)) port->boatRemove();
     target.boats -= 1;
     if (computer) computer->boats -= 1;
     if (join.weaponAdded) {

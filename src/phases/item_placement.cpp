@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "model/game_state.h"
+#include "model/map_click.h"
+#include "model/map_grid.h"
 #include "screens/message_box.h"
 
 namespace {
@@ -29,27 +31,23 @@ bool holdsOtherItem(const Ttiles& tile, const Tterritory& t, const std::string& 
 
 template <class Visit>
 void forEachTileInReadingOrder(Visit visit) {
-    GameState& g = game();
-    const int rows = g.gameInfo->yTiles;
-    const int columns = g.gameInfo->xTiles;
-    for (int y = 0; y < rows && y < kGridRows; ++y)
-        for (int x = 0; x < columns && x < kGridColumns; ++x)
-            if (const auto& tile = g.tileGrid[x][y]; tile && visit(tile)) return;
+    for (int y = 0; y < mapRows(); ++y)
+        for (int x = 0; x < mapColumns(); ++x)
+            if (const Ttiles* tile = mapTile(x, y); tile && visit(tile)) return;
 }
 
 bool anyTileQualifies(const Tterritory& t) {
     bool found = false;
-    forEachTileInReadingOrder([&](const std::shared_ptr<Ttiles>& tile) { return found = qualifies(*tile, t); });
+    forEachTileInReadingOrder([&](const Ttiles* tile) { return found = qualifies(*tile, t); });
     return found;
 }
 
-std::shared_ptr<Ttiles> drawQualifyingTile(const Tterritory& t) {
-    GameState& g = game();
+const Ttiles* drawQualifyingTile(const Tterritory& t) {
+    const TgameInfo& info = *game().gameInfo;
     for (;;) {
-        const int y = plat::RandomInt(0, g.gameInfo->yTiles - 1);
-        const int x = plat::RandomInt(0, g.gameInfo->xTiles - 1);
-        if (x < 0 || y < 0 || x >= kGridColumns || y >= kGridRows) continue;
-        const auto& tile = g.tileGrid[x][y];
+        const int y = plat::RandomInt(0, info.yTiles - 1);
+        const int x = plat::RandomInt(0, info.xTiles - 1);
+        const Ttiles* tile = mapTile(x, y);
         if (tile && qualifies(*tile, t)) return tile;
     }
 }
@@ -57,10 +55,10 @@ std::shared_ptr<Ttiles> drawQualifyingTile(const Tterritory& t) {
 // A territory too small for its items still gets the item, so the game can go
 // on: the first land tile without another item on it, else the first land
 // tile.
-std::shared_ptr<Ttiles> fallbackTile(const Tterritory& t, const std::string& kind) {
-    std::shared_ptr<Ttiles> firstFree;
-    std::shared_ptr<Ttiles> firstLand;
-    forEachTileInReadingOrder([&](const std::shared_ptr<Ttiles>& tile) {
+const Ttiles* fallbackTile(const Tterritory& t, const std::string& kind) {
+    const Ttiles* firstFree = nullptr;
+    const Ttiles* firstLand = nullptr;
+    forEachTileInReadingOrder([&](const Ttiles* tile) {
         if (tile->territoryIndex != t.index || tile->fileIdentifier == kWaterCharacter) return false;
         if (!firstLand) firstLand = tile;
         if (!holdsOtherItem(*tile, t, kind)) firstFree = tile;
@@ -85,11 +83,12 @@ bool refused(const Tterritory& t, const std::string& kind) {
 
 int placeTerritoryItem(int territoryIndex, const std::string& kind) {
     GameState& g = game();
-    if (territoryIndex < 0 || territoryIndex >= kMaxTerritories || !g.territories[territoryIndex]) return 0;
+    const auto territory = territoryByIndex(territoryIndex);
+    if (!territory) return 0;
     if (kind != kStockPileItem && kind != kWeaponItem && kind != kHorseItem) return 0;
-    Tterritory& t = *g.territories[territoryIndex];
+    Tterritory& t = *territory;
 
-    std::shared_ptr<Ttiles> tile;
+    const Ttiles* tile = nullptr;
     if (anyTileQualifies(t)) {
         // The draws come before the refusal, so a refused item still uses up
         // its random numbers and a seeded game stays the same game.

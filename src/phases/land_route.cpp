@@ -4,12 +4,7 @@
 
 #include "model/adjacency_scan.h"
 #include "model/game_state.h"
-
-namespace {
-
-const Ttiles* tileAt(int x, int y) { return game().tileGrid[x][y].get(); }
-
-}  // namespace
+#include "model/map_grid.h"
 
 int landRouteSteps(const std::string& fromFileId, const std::string& toFileId, int playerIndex, int maxDepth) {
     findLandPath(fromFileId, toFileId, playerIndex, 1, maxDepth);
@@ -29,7 +24,7 @@ int findLandPath(const std::string& fromFileId, const std::string& toFileId, int
     if (depth > maxDepth) return 0;
 
     forEachBorderingTile(fromFileId, [&](int x, int y) {
-        const Ttiles* neighbour = tileAt(x, y);
+        const Ttiles* neighbour = mapTile(x, y);
         if (!neighbour) return;
         const std::string& id = neighbour->fileIdentifier;
         if (id != fromFileId && id != kWaterCharacter && id != toFileId) {
@@ -49,7 +44,7 @@ int extendLandPath(int x, int y, int territoryIndex, int playerIndex, int depth,
                    const std::string& toFileId) {
     GameState& g = game();
     if (depth + 1 > std::min(maxDepth, kLandRouteMaxSteps)) return 0;
-    const Ttiles* tile = tileAt(x, y);
+    const Ttiles* tile = mapTile(x, y);
     if (!tile) return 0;
     for (const auto& territory : g.territoryList.Walk()) {
         if (territory->index != territoryIndex || territory->playerIndex != playerIndex) continue;
