@@ -57,3 +57,7 @@ int highlightTerritory(int territoryIndex) {
     });
     return 0;
 }
+
+int repaintTerritory(int territoryIndex, const std::string& colour) {
+    return setTerritoryTiles(plat::FromInt(territoryIndex), landImage(colour));
+}

@@ -18,6 +18,11 @@ int colourTile(const std::string& fileIdentifier, int x, int y);
 // territoryIndexText gets the image at imagePath.
 int setTerritoryTiles(const std::string& territoryIndexText, const std::string& imagePath);
 
+// The territory's land tiles in the colour's land picture again: after a
+// highlight, which leaves its own picture on the tiles it covered, or when
+// the territory changes hands.
+int repaintTerritory(int territoryIndex, const std::string& colour);
+
 // Gives every other land tile of the territory (tile number and row both even
 // or both odd) the two-frame highlight picture and draws it with the current
 // blink frame. The tiles keep that picture until the territory is repainted.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/adjacency_scan.h"
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/stale_input.h"
 #include "model/map_click.h"
@@ -70,7 +69,7 @@ int replan(Tplayer& attacker) {
     GameState& g = game();
     const Tfight& fight = *g.fight;
     if (fight.forces == 1) takeBackBroughtForces(attacker);
-    setTerritoryTiles(std::to_string(fight.territory), landImage(fight.defendingColour));
+    repaintTerritory(fight.territory, fight.defendingColour);
     plat::ClearMouseState();
     pointerTo(attackWherePointer());
     return 0;
@@ -196,8 +195,6 @@ int planAttack() {
             case kBringForcesButton:
                 reportBringing(bringForces(attacker->index), *attacker);
                 pointerTo(planningPointer());
-                // The move's screens and its message may have been clicked.
-                dropStaleGameInput();
                 break;
             case kAttackButton: {
                 const int result = resolveAttack();
@@ -218,28 +215,6 @@ int planAttack() {
                 break;
         }
     }
-}
-
-void setUpAttack(const Tplayer& attacker, int attackNumber, const Tterritory& target) {
-    GameState& g = game();
-    Tfight& fight = *g.fight;
-    fight.reset();
-    emptyAdjacentTiles();
-    fight.attackNumber = attackNumber;
-    fight.attackingPlayer = attacker.index;
-    fight.attackingColour = attacker.colour;
-    fight.territory = target.index;
-    fight.fileIdentifier = target.fileIdentifier;
-    fight.city = target.city;
-    fight.defendCities = target.city;
-    fight.defendBoats = target.boats;
-    fight.defendHorses = target.horse;
-    fight.defendingPlayer = target.playerIndex;
-    fight.defendTerritories = 1;
-    fight.defendWeapons = target.weapon;
-    fight.stockPile = target.stockPile;
-    fight.resource = target.resources;
-    calculateStrengths();
 }
 
 int attackWhere(int playerIndex, int attackNumber) {

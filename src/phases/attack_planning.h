@@ -25,10 +25,6 @@ Box attackWhereCancelBox();
 // the choice of target.
 int attackWhere(int playerIndex, int attackNumber);
 
-// The attack record for an attack by `attacker` on `target`, its strengths
-// counted; the bordering territories stay listed for the planning.
-void setUpAttack(const Tplayer& attacker, int attackNumber, const Tterritory& target);
-
 // The planning panel for the attack set up in fight with its strengths
 // counted. Returns the outcome of the attack (1 or 2), or 0 for Replan,
 // which first gives back every unit brought.

@@ -1,6 +1,5 @@
 #include "phases/attack_resolution.h"
 
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/map_grid.h"
 #include "model/map_click.h"
@@ -21,10 +20,6 @@ plat::ImagePtr normalResourcePicture(const Tterritory& territory) {
     if (territory.gold == 1) return info.goldPic;
     if (territory.trees == 1) return info.treesPic;
     return territory.resourcePic;
-}
-
-void paintLand(const Tterritory& territory, const Tplayer& owner) {
-    setTerritoryTiles(plat::FromInt(territory.index), landImage(owner.colour));
 }
 
 void storeResult(const std::string& text) {
@@ -116,7 +111,7 @@ int attackSucceeds(int territoryIndex, int attackerIndex, int defenderIndex, int
         return kAttackSucceeded;
     }
 
-    paintLand(*target, *attacker);
+    repaintTerritory(target->index, attacker->colour);
     target->playerIndex = attacker->index;
     target->colour = attacker->colour;
     attacker->wonTerritory();
@@ -160,7 +155,7 @@ int attackRepulsed(int territoryIndex, int defenderIndex, int attackScore, int d
     const auto target = territoryByIndex(territoryIndex);
     const auto defender = playerByIndex(defenderIndex);
     // The blink left its picture on some of the target's tiles.
-    if (target && defender) paintLand(*target, *defender);
+    if (target && defender) repaintTerritory(target->index, defender->colour);
     storeResult(attackResultText(false, attackScore, defendScore));
     return kAttackRepulsed;
 }

@@ -51,3 +51,25 @@ int calculateStrengths() {
         f.allies2Score += f.allies2Territories + f.allies2Horses + f.allies2Cities + 3 * f.allies2Weapons;
     return g.adjacentTileList.Count();
 }
+
+void setUpAttack(const Tplayer& attacker, int attackNumber, const Tterritory& target) {
+    GameState& g = game();
+    Tfight& fight = *g.fight;
+    fight.reset();
+    emptyAdjacentTiles();
+    fight.attackNumber = attackNumber;
+    fight.attackingPlayer = attacker.index;
+    fight.attackingColour = attacker.colour;
+    fight.territory = target.index;
+    fight.fileIdentifier = target.fileIdentifier;
+    fight.city = target.city;
+    fight.defendCities = target.city;
+    fight.defendBoats = target.boats;
+    fight.defendHorses = target.horse;
+    fight.defendingPlayer = target.playerIndex;
+    fight.defendTerritories = 1;
+    fight.defendWeapons = target.weapon;
+    fight.stockPile = target.stockPile;
+    fight.resource = target.resources;
+    calculateStrengths();
+}

@@ -8,3 +8,11 @@
 // fight, empties adjacentTileList and presets the target's own contribution
 // first. Returns the number of entries in adjacentTileList.
 int calculateStrengths();
+
+class Tplayer;
+class Tterritory;
+
+// The attack record for an attack by `attacker` on `target`, the target's own
+// contribution preset and the strengths counted; the bordering territories
+// stay listed for the caller.
+void setUpAttack(const Tplayer& attacker, int attackNumber, const Tterritory& target);

@@ -70,20 +70,8 @@ int bringBoat(Tplayer& player, Tterritory& origin, int target) {
     fight.forcesHorse = shipment.horsePickedUp;
     // What cannot go ashore because the target holds one already still
     // fights from the boat.
-    if (shipment.horsePickedUp == 1) {
-        if (attacked->horse == 0) {
-            placeTerritoryItem(attacked->index, kHorseItem);
-            fight.fHorseAdded = 1;
-        }
-        player.horses -= 1;
-    }
-    if (shipment.bWeaponPickedUp == 1) {
-        if (attacked->weapon == 0) {
-            placeTerritoryItem(attacked->index, kWeaponItem);
-            fight.fWeaponAdded = 1;
-        }
-        player.weapons -= 1;
-    }
+    if (shipment.horsePickedUp == 1) bringOnto(*attacked, kHorseItem, player);
+    if (shipment.bWeaponPickedUp == 1) bringOnto(*attacked, kWeaponItem, player);
     player.boats -= 1;
     dockBoat(port, *attacked);
     return 1;

@@ -36,7 +36,7 @@ bool computerOwnsBoats() {
 // Scores every territory of the person on a sheet of its own. True when the
 // scoring found that the computer has boats: it looks only once a target
 // turns out to have no computer land beside it.
-bool scoreTargets() {
+bool scoreTargets(const Tplayer& computer, int n) {
     GameState& g = game();
     Tfight& fight = *g.fight;
     bool boatFlag = false;
@@ -47,21 +47,7 @@ bool scoreTargets() {
         sheet->fileIdentifier = t->fileIdentifier;
         if (t->index >= 0 && t->index < kMaxTerritories) g.territoryPickers[static_cast<std::size_t>(t->index)] = sheet;
 
-        fight.reset();
-        emptyAdjacentTiles();
-        fight.fileIdentifier = t->fileIdentifier;
-        fight.territory = t->index;
-        fight.attackingPlayer = kComputer;
-        fight.defendingPlayer = kPerson;
-        fight.defendTerritories = 1;
-        fight.city = t->city;
-        fight.defendCities = t->city;
-        fight.defendBoats = t->boats;
-        fight.defendHorses = t->horse;
-        fight.defendWeapons = t->weapon;
-        fight.stockPile = t->stockPile;
-        fight.resource = t->resources;
-        calculateStrengths();
+        setUpAttack(computer, n, *t);
         sheet->defendScore = fight.overallDefendingScore;
         sheet->attackScore = fight.overallAttackingScore;
         if ((t->stockPile == 1 || t->city == 1) && sheet->attackScore > 0) sheet->attackScore += 1;
@@ -198,8 +184,10 @@ int noAttack() {
 
 int computerAttack(int n) {
     GameState& g = game();
+    const auto computer = playerByIndex(kComputer);
+    if (!computer) return noAttack();
     g.gameText->txt1 = kComputerAttackTurn + std::to_string(n);
-    const bool boatFlag = scoreTargets();
+    const bool boatFlag = scoreTargets(*computer, n);
     // The first attack may have taken the person's last territory.
     const auto best = bestTarget();
     if (!best) return noAttack();

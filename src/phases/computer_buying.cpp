@@ -22,7 +22,6 @@ Payment goldWhenItCan(const Tplayer& computer, DevelopmentItem item) {
 }  // namespace
 
 void computerBuys(Tplayer& computer) {
-    TGameText& text = *game().gameText;
     Frame frame = playerFrame(computer);
     frame.messageLines = false;
     frame.bottomPanel = BottomPanel::Development;
@@ -33,10 +32,7 @@ void computerBuys(Tplayer& computer) {
     for (;;) {
         // The panel shows what the previous pass left.
         frame.draw();
-        text.coalAmount = computer.coal;
-        text.ironAmount = computer.iron;
-        text.goldAmount = computer.gold;
-        text.treeAmount = computer.trees;
+        showStockInPanel(computer);
 
         if (canPay(computer, DevelopmentItem::City) && mayPlaceCity) {
             mayPlaceCity = anyOwnTerritory(computer, [](const Tterritory& t) { return t.city == 0; });

@@ -1,7 +1,6 @@
 #include "phases/computer_placements.h"
 
 #include "model/adjacency_scan.h"
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 #include "phases/attack_strength.h"
@@ -168,7 +167,7 @@ std::shared_ptr<Tterritory> choose(const Chooser& chooser, Place place) {
     blinkFor(kComputerShowsChoiceMs, kComputerBlinkMs, [&] { showing.draw(); });
     place(*chosen, *best);
     const auto computer = playerByIndex(kComputer);
-    if (computer) setTerritoryTiles(std::to_string(chosen->index), landImage(computer->colour));
+    if (computer) repaintTerritory(chosen->index, computer->colour);
     Frame after = computerFrame(kNoTerritory);
     after.messageLines = false;
     after.draw();

@@ -68,14 +68,11 @@ void humanTurn(Tplayer& player) {
                 // A repulse ends the attacking; a success leaves a second
                 // attack or the stockpile move.
                 n += result;
-                // Nothing clicked while the messages stood counts here.
-                dropStaleGameInput();
                 break;
             }
             case kMoveStockPileButton:
                 moveStockPile(player);
                 n += 1;
-                dropStaleGameInput();
                 break;
             case kEndConquestButton:
                 g.fight->reset();

@@ -95,10 +95,7 @@ void developmentMenu(Tplayer& player) {
     // Clicks made while the computer built were meant for nothing here.
     dropStaleGameInput();
     for (;;) {
-        text.coalAmount = player.coal;
-        text.ironAmount = player.iron;
-        text.goldAmount = player.gold;
-        text.treeAmount = player.trees;
+        showStockInPanel(player);
         bool anyAffordable = false;
         for (DevelopmentItem item : kItems) {
             const bool affordable = canPay(player, item);

@@ -1,7 +1,6 @@
 #include "phases/horse_breeding.h"
 
 #include "model/adjacency_scan.h"
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 #include "phases/item_placement.h"
@@ -41,7 +40,7 @@ void showPastures(const Tterritory& grazing, const Tplayer& owner) {
     for (const auto& entry : entries) highlightTerritory(entry->territoryIndex);
     drawProductionFrame(owner);
     plat::Delay(kShowPasturesMs);
-    for (const auto& entry : entries) setTerritoryTiles(plat::FromInt(entry->territoryIndex), landImage(grazing.colour));
+    for (const auto& entry : entries) repaintTerritory(entry->territoryIndex, grazing.colour);
     plat::Delay(kShowPasturesMs);
 }
 

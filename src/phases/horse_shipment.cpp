@@ -9,8 +9,6 @@
 #include "phases/land_route.h"
 #include "phases/locate_territory.h"
 #include "phases/unit_shipment.h"
-#include "screens/hand_pointer.h"
-#include "screens/screen_input.h"
 
 namespace {
 
@@ -127,15 +125,13 @@ StopOutcome stopOrMoveOn(int territoryIndex, int playerIndex, int mouseX, int mo
     g.gameText->clearTxt();
     plat::MoveMouse(g.gameText->x + 70, g.gameText->y + 20);
     Buttons buttons = stopScreenButtons();
+    const Frame frame = shipmentFrame(*player);
+    const OwnPanel panel = shipmentPanel(*player, "Shipment", 282);
     // The click that chose the stop is not an answer here.
     dropStaleGameInput();
     for (;;) {
         buttons[kPickUpWeapon].active = stop->weapon == 1 && g.shipment->hWeaponPickedUp == 0;
-        showShipmentPanel(*player, "Shipment", 282, buttons, buttons.over(plat::MouseX(), plat::MouseY()));
-        const ScreenInput in = readScreenInput();
-        if (!in.pressed) continue;
-        handOff();
-        switch (buttons.at(in.x, in.y)) {
+        switch (ownPanelPass(frame, panel, buttons)) {
             case kStopHere:
                 return {StopChoice::Stopped};
             case kPickUpWeapon:
@@ -175,18 +171,8 @@ int bringHorse(int playerIndex, int target) {
         fight.forcesHorse = 1;
         fight.forcesWeapon = shipment.hWeaponPickedUp;
     }
-    if (attacked->horse == 0) {
-        placeTerritoryItem(attacked->index, kHorseItem);
-        fight.fHorseAdded = 1;
-    }
-    if (shipment.hWeaponPickedUp == 1) {
-        if (attacked->weapon == 0) {
-            placeTerritoryItem(attacked->index, kWeaponItem);
-            fight.fWeaponAdded = 1;
-        }
-        player->weapons -= 1;
-    }
-    player->horses -= 1;
+    bringOnto(*attacked, kHorseItem, *player);
+    if (shipment.hWeaponPickedUp == 1) bringOnto(*attacked, kWeaponItem, *player);
     g.gameText->clearTxt();
     return 1;
 }

@@ -1,6 +1,5 @@
 #include "phases/locate_territory.h"
 
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 
@@ -10,10 +9,6 @@ constexpr int kPromptOffsetFromCentre = 200;
 constexpr int kQuestionOffsetFromCentre = 240;
 // The question's labels stand where a 19-character text would end.
 constexpr int kQuestionLength = 19;
-
-void repaint(const LocatingPlayer& player, const Tterritory& territory) {
-    setTerritoryTiles(std::to_string(territory.index), landImage(player.colourName));
-}
 
 }  // namespace
 
@@ -40,9 +35,15 @@ void pointerToLocateStart() {
 
 void pointerToDevelopmentMenu() { plat::MoveMouse(300, 545); }
 
+LocatingPlayer locatingPlayer(const Tplayer& player) {
+    return {.index = player.index, .colour = colourOf(player), .colourName = player.colour};
+}
+
 std::shared_ptr<Tterritory> locateTerritory(const LocatingPlayer& player, const LocateScreen& screen) {
     TGameText& text = *game().gameText;
-    const Frame frame = locateFrame(player);
+    Frame frame = locateFrame(player);
+    if (screen.textX) frame.textX = *screen.textX;
+    const YesNoQuestion question = screen.question.value_or(locateQuestion());
     const TerritoryPickScreen pickScreen{.prompt = screen.prompt,
                                          .cancel = screen.cancel,
                                          .cancelBox = locateCancelBox(),
@@ -58,15 +59,15 @@ std::shared_ptr<Tterritory> locateTerritory(const LocatingPlayer& player, const 
         if (screen.beforeQuestion && !screen.beforeQuestion(territory)) continue;
         // Cancel does not answer the question, so it is not shown with it.
         text.clearTxt();
-        if (askAboutTerritory(locateQuestion(), frame, territory.index) == 1) return pick.territory;
-        repaint(player, territory);
+        if (askAboutTerritory(question, frame, territory.index) == 1) return pick.territory;
+        repaintTerritory(territory.index, player.colourName);
         if (screen.afterNo) screen.afterNo();
     }
 }
 
 void showPlaced(const LocatingPlayer& player, const Tterritory& territory) {
     game().gameText->clearTxt();
-    repaint(player, territory);
+    repaintTerritory(territory.index, player.colourName);
     Frame frame = locateFrame(player);
     frame.messageLines = false;
     frame.draw();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/rgb.h"
@@ -14,6 +15,7 @@
 #include "screens/territory_pick.h"
 #include "screens/yes_no_question.h"
 
+class Tplayer;
 class Tterritory;
 
 // Whose screen it is: the player's index, the colour of the message lines and
@@ -23,6 +25,7 @@ struct LocatingPlayer {
     Rgb colour = kWhite;
     std::string colourName = "";
 };
+LocatingPlayer locatingPlayer(const Tplayer& player);
 
 struct LocateScreen {
     std::string prompt = "";
@@ -34,6 +37,10 @@ struct LocateScreen {
     std::function<bool(Tterritory&)> beforeQuestion = {};
     // After a No, once the territory is repainted.
     std::function<void()> afterNo = {};
+    // The prompt's x offset and the question, where the screen has its own
+    // (the traded horse's); otherwise those of the locate screens.
+    std::optional<int> textX = std::nullopt;
+    std::optional<YesNoQuestion> question = std::nullopt;
 };
 
 // The screens' Cancel, below the map at the right.

@@ -1,6 +1,5 @@
 #include "phases/production_phase.h"
 
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 #include "phases/horse_breeding.h"
@@ -73,15 +72,6 @@ void produceFor(Tplayer& player) {
 
 }  // namespace
 
-void showStockInPanel(const Tplayer& player) {
-    TGameText& text = *game().gameText;
-    text.coalAmount = player.coal;
-    text.ironAmount = player.iron;
-    text.goldAmount = player.gold;
-    text.horseAmount = player.horses;
-    text.treeAmount = player.trees;
-}
-
 void drawProductionFrame(const Tplayer& player) { productionFrame(colourOf(player), player.index).draw(); }
 
 int flashTerritory(int territoryIndex, int r, int g, int b, const std::string& colour, int playerIndex) {
@@ -94,7 +84,7 @@ int flashTerritory(int territoryIndex, int r, int g, int b, const std::string& c
         plat::Flip(-1);
     });
     // The highlight left its picture on some tiles.
-    setTerritoryTiles(plat::FromInt(territoryIndex), landImage(colour));
+    repaintTerritory(territoryIndex, colour);
     productionFrame({r, g, b}, playerIndex).draw();
     return 0;
 }

@@ -16,7 +16,5 @@ int productionPhase();
 // one plain production frame. Returns 0.
 int flashTerritory(int territoryIndex, int r, int g, int b, const std::string& colour, int playerIndex);
 
-// The production panel shows the player's stock.
-void showStockInPanel(const Tplayer& player);
 // One flipped frame of the player's production turn.
 void drawProductionFrame(const Tplayer& player);

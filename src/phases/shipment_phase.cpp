@@ -9,9 +9,8 @@
 #include "phases/weapon_shipment.h"
 #include "screens/cancelled_phase.h"
 #include "screens/frame.h"
-#include "screens/hand_pointer.h"
+#include "screens/own_panel.h"
 #include "screens/save_quit_controls.h"
-#include "screens/screen_input.h"
 #include "screens/turn_order.h"
 
 namespace {
@@ -36,38 +35,27 @@ void shipmentTurn(Tplayer& player) {
     plat::MoveMouse(text.x + 70, text.y + 20);
 
     Buttons buttons = turnButtons();
-    Frame frame = playerFrame(player);
-    frame.flip = false;
-    frame.messageLines = false;
-    const auto drawPanel = [&] { drawShipmentPanel(player, kShipmentTitle, kShipmentTitleX, buttons); };
-    const QuitQuestionScreen quit = quitQuestionOver(frame, g.shipmentChannel, drawPanel);
+    const Frame frame = shipmentFrame(player);
+    const OwnPanel panel = shipmentPanel(player, kShipmentTitle, kShipmentTitleX);
+    const QuitQuestionScreen quit = quitQuestionOver(frame, g.shipmentChannel, [&] { drawOwnPanel(panel, buttons); });
     // Clicks made during the turn before were meant for nothing here.
     dropStaleGameInput();
     for (;;) {
         buttons[kMakeAShipment].active = !actionMade && hasUnits;
         buttons[kMoveStockPile].active = !actionMade;
-        frame.draw();
-        drawPanel();
-        const ScreenInput in = readScreenInput();
-        if (!in.acts()) {
-            drawHandIf(buttons.over(in.x, in.y) || pointerOnSaveOrQuit(in.x, in.y));
-            plat::Flip(-1);
-            continue;
-        }
-        handOff();
-        switch (buttons.at(in.x, in.y)) {
+        switch (ownPanelPass(frame, panel, buttons, true)) {
+            case kNoPress:
+                break;
             case kMakeAShipment:
                 if (shipWhat(player.index) == 1) {
                     actionMade = true;
                     pointerToEndShipment();
                 }
-                dropStaleGameInput();
                 break;
             case kMoveStockPile:
                 moveStockPile(player);
                 actionMade = true;
                 pointerToEndShipment();
-                dropStaleGameInput();
                 break;
             case kEndShipment:
                 return;
@@ -96,18 +84,16 @@ int shipWhat(int playerIndex) {
     const auto player = playerByIndex(playerIndex);
     if (!player) return 0;
     Buttons buttons = shipWhatButtons();
+    const Frame frame = shipmentFrame(*player);
+    const OwnPanel panel = shipmentPanel(*player, kShipWhatTitle, kShipWhatTitleX);
     dropStaleGameInput();
     for (;;) {
         buttons[kShipWhatHorse].active = player->horses > 0;
         buttons[kShipWhatWeapon].active = player->weapons > 0;
         buttons[kShipWhatBoat].active = player->boats > 0;
-        showShipmentPanel(*player, kShipWhatTitle, kShipWhatTitleX, buttons,
-                          buttons.over(plat::MouseX(), plat::MouseY()));
-        const ScreenInput in = readScreenInput();
-        if (!in.pressed) continue;
-        handOff();
+        const int button = ownPanelPass(frame, panel, buttons);
+        if (button == kNoPress) continue;
         int moved = 0;
-        const int button = buttons.at(in.x, in.y);
         switch (button) {
             case kShipWhatHorse: moved = selectHorse(playerIndex, kShipmentTarget); break;
             case kShipWhatWeapon: moved = moveWeapon(playerIndex, kShipmentTarget); break;
@@ -116,8 +102,6 @@ int shipWhat(int playerIndex) {
             default: break;
         }
         if (moved != 0) return 1;
-        // A unit screen that made nothing may have told why meanwhile.
-        if (button != kShipWhatCancel && button != kNoButton) dropStaleGameInput();
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/tile_pictures.h"
 #include "phases/item_placement.h"
 #include "screens/frame.h"
+#include "phases/locate_territory.h"
 #include "screens/territory_pick.h"
 
 namespace {
@@ -22,29 +22,17 @@ YesNoQuestion territoryQuestion(const char* question, int length) {
     return {.question = question, .length = length, .textOffset = game().halfXSize - 240, .mapChoice = true};
 }
 
-// The highlight left its picture on some tiles.
-void repaint(const Tterritory& territory, const Tplayer& owner) {
-    setTerritoryTiles(plat::FromInt(territory.index), landImage(owner.colour));
-}
-
 // The player clicks a territory that `suits` and confirms it; No lets the
 // player choose again.
 std::shared_ptr<Tterritory> chooseTerritory(const Tplayer& player, const char* prompt, const YesNoQuestion& question,
                                             const std::function<bool(const Tterritory&)>& suits) {
-    GameState& g = game();
-    const Frame frame = transferFrame(player);
-    const TerritoryPickScreen screen{.prompt = prompt, .frame = frame, .judge = [&](Tterritory& t) {
-                                         return suits(t) ? PickVerdict::Take : PickVerdict::Ignore;
-                                     }};
-    plat::MoveMouse(g.halfXSize - 100, g.halfYSize);
-    for (;;) {
-        const auto territory = pickTerritory(screen).territory;
-        // A map choice puts the pointer back where the territory was clicked.
-        if (askAboutTerritory(question, frame, territory->index) == 1) return territory;
-        repaint(*territory, player);
-        setPickLines(screen);
-        frame.draw();
-    }
+    pointerToLocateStart();
+    return locateTerritory(locatingPlayer(player),
+                           {.prompt = prompt,
+                            .cancel = false,
+                            .judge = [&](Tterritory& t) { return suits(t) ? PickVerdict::Take : PickVerdict::Ignore; },
+                            .textX = transferFrame(player).textX,
+                            .question = question});
 }
 
 int territoriesWhere(const std::function<bool(const Tterritory&)>& test) {
@@ -73,14 +61,14 @@ int transferTradedHorse(int giverIndex, int receiverIndex) {
         return t.playerIndex == giverIndex && t.horse == 1;
     });
     from->horseRemove();
-    repaint(*from, *giver);
+    repaintTerritory(from->index, giver->colour);
     transferFrame(*giver).draw();
 
     const auto to = chooseTerritory(*receiver, kPlaceTradedHorsePrompt, placeHorseQuestion(), [&](const Tterritory& t) {
         return t.playerIndex == receiverIndex && t.horse == 0;
     });
     placeTerritoryItem(to->index, kHorseItem);
-    repaint(*to, *receiver);
+    repaintTerritory(to->index, receiver->colour);
     transferFrame(*receiver).draw();
     return 1;
 }

@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "model/game_state.h"
+#include "phases/item_placement.h"
 #include "phases/locate_territory.h"
-#include "screens/hand_pointer.h"
 #include "screens/message_box.h"
-#include "screens/own_panel.h"
 
 namespace {
 
@@ -29,20 +28,16 @@ YesNoQuestion loadQuestion(const char* question, int length) {
 
 }  // namespace
 
-void drawShipmentPanel(const Tplayer& player, const std::string& title, int titleX, const Buttons& buttons) {
+OwnPanel shipmentPanel(const Tplayer& player, const std::string& title, int titleX) {
     const Rgb colour = colourOf(player);
-    drawOwnPanel({.title = title, .x = titleX, .y = 485, .tint = colour, .colour = colour}, buttons);
+    return {.title = title, .x = titleX, .y = 485, .tint = colour, .colour = colour};
 }
 
-void showShipmentPanel(const Tplayer& player, const std::string& title, int titleX, const Buttons& buttons,
-                       bool handOver) {
+Frame shipmentFrame(const Tplayer& player) {
     Frame frame = playerFrame(player);
     frame.flip = false;
     frame.messageLines = false;
-    frame.draw();
-    drawShipmentPanel(player, title, titleX, buttons);
-    drawHandIf(handOver);
-    plat::Flip(-1);
+    return frame;
 }
 
 Box unitChoiceCancelBox() {
@@ -96,6 +91,16 @@ void endShipment() {
     g.gameText->clearTxt();
     g.moves->reset();
     g.shipment->reset();
+}
+
+void bringOnto(Tterritory& target, const std::string& kind, Tplayer& player) {
+    Tfight& fight = *game().fight;
+    const bool weapon = kind == kWeaponItem;
+    if ((weapon ? target.weapon : target.horse) == 0) {
+        placeTerritoryItem(target.index, kind);
+        (weapon ? fight.fWeaponAdded : fight.fHorseAdded) = 1;
+    }
+    (weapon ? player.weapons : player.horses) -= 1;
 }
 
 void refuseUnreachable(const Tplayer& player, const std::string& message, int length) {

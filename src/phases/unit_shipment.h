@@ -12,6 +12,7 @@
 
 #include "screens/buttons.h"
 #include "screens/frame.h"
+#include "screens/own_panel.h"
 #include "screens/territory_pick.h"
 #include "screens/yes_no_question.h"
 
@@ -23,13 +24,10 @@ inline constexpr int kShipmentTarget = -1;
 
 // The Shipment screens that draw their own bottom panel (the turn, "Ship
 // What?", the horse's stop): the panel tinted in the player's colour, the
-// title at (titleX, 485) and the active buttons' labels, outlined in the
-// player's colour.
-void drawShipmentPanel(const Tplayer& player, const std::string& title, int titleX, const Buttons& buttons);
-// One pass of such a screen: the frame without message lines, the panel, the
-// hand over an active button (or whatever else handOver says), the flip.
-void showShipmentPanel(const Tplayer& player, const std::string& title, int titleX, const Buttons& buttons,
-                       bool handOver);
+// title at (titleX, 485), the labels outlined in the player's colour.
+OwnPanel shipmentPanel(const Tplayer& player, const std::string& title, int titleX);
+// Their frame, under the panel: no message lines, the player's status panel.
+Frame shipmentFrame(const Tplayer& player);
 
 // The unit choosing screen's Cancel box, under its "Cancel" label.
 Box unitChoiceCancelBox();
@@ -66,6 +64,12 @@ bool askToLoad(const YesNoQuestion& question, const Tplayer& player);
 // Ends a move that leaves nothing in hand: the message lines cleared, moves
 // and shipment reset.
 void endShipment();
+
+// A unit brought to an attack on `target`: set down there when the target
+// has none of its kind yet (the fight notes it as added, for a repulse or
+// Replan to take off again); either way the player owns it no longer, and
+// it fights for the attack from where it was brought.
+void bringOnto(Tterritory& target, const std::string& kind, Tplayer& player);
 
 // A destination out of the unit's reach: the refusal beep and `message` in
 // the message box for 1500 ms.

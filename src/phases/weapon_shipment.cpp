@@ -52,11 +52,7 @@ int bringWeapon(Tplayer& player, int target) {
     // it adds no strength, only its place on the target.
     Tfight& fight = *g.fight;
     fight.forces = 1;
-    if (attacked->weapon == 0) {
-        placeTerritoryItem(attacked->index, kWeaponItem);
-        fight.fWeaponAdded = 1;
-    }
-    player.weapons -= 1;
+    bringOnto(*attacked, kWeaponItem, player);
     g.gameText->clearTxt();
     return 1;
 }

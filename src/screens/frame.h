@@ -52,3 +52,6 @@ Rgb colourOf(const Tplayer& player);
 // A frame of the player's turn: message lines in the player's colour and the
 // player's status panel.
 Frame playerFrame(const Tplayer& player);
+
+// The Production and Development panels show the player's stock.
+void showStockInPanel(const Tplayer& player);

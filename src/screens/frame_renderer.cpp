@@ -108,6 +108,15 @@ Frame playerFrame(const Tplayer& player) {
     return frame;
 }
 
+void showStockInPanel(const Tplayer& player) {
+    TGameText& text = *game().gameText;
+    text.coalAmount = player.coal;
+    text.ironAmount = player.iron;
+    text.goldAmount = player.gold;
+    text.horseAmount = player.horses;
+    text.treeAmount = player.trees;
+}
+
 int drawScreen(int flip, int showText, int highlight, int highlightIndex, int textX, int textY, int r, int g, int b,
                int infoBox, int showPanel, int panelPlayer, int production, int development) {
     Frame frame;

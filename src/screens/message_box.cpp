@@ -2,6 +2,7 @@
 
 #include "model/font_size.h"
 #include "model/game_state.h"
+#include "model/stale_input.h"
 #include "screens/frame.h"
 
 namespace {
@@ -45,4 +46,7 @@ void showMessage(const std::string& text, int delayMs, const MessageOptions& opt
     frame.draw();
     plat::Delay(delayMs);
     if (!options.keep) clearMessageBox();
+    // A message reads no input: what was clicked or typed while it stood was
+    // meant for nothing, and the screen after it must not answer it.
+    dropStaleGameInput();
 }

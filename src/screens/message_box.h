@@ -38,5 +38,6 @@ struct MessageOptions {
 };
 
 // Shows text in the message box over a frame with the message lines and the
-// status panel, then waits delayMs without reading input.
+// status panel, then waits delayMs without reading input; what was given
+// meanwhile is dropped.
 void showMessage(const std::string& text, int delayMs, const MessageOptions& options = {});

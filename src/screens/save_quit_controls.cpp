@@ -76,8 +76,6 @@ int saveTheGame() {
         plat::PlaySound(g.sounds->noBeep);
         showMessage("Error Saving Game!", 1000);
     }
-    // The messages ignore clicks; the screen must not answer them afterwards.
-    dropStaleGameInput();
     return saved;
 }
 

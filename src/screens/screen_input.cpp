@@ -1,12 +1,13 @@
 #include "screens/screen_input.h"
 
 #include "platform/platform.h"
+#include "screens/save_quit_controls.h"
 
 ScreenInput readScreenInput() {
     ScreenInput input;
     input.pressed = plat::MousePressCount(1) > 0;
-    input.quitKey = plat::IsKeyDown(plat::KEY_Q) == 1;
-    input.saveKey = plat::IsKeyDown(plat::KEY_S) == 1;
+    input.quitKey = quitKeyHeld();
+    input.saveKey = saveKeyHeld();
     input.x = plat::MouseX();
     input.y = plat::MouseY();
     return input;

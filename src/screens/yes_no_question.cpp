@@ -60,6 +60,8 @@ int askYesNo(const YesNoQuestion& question, const std::function<void(int textX)>
 
     if (question.mapChoice) plat::MoveMouse(savedX, savedY);
     text.clearTxt();
+    // Nor does a second click on the answer act on the screen after it.
+    dropStaleGameInput();
     return answer;
 }
 

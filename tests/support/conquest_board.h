@@ -18,6 +18,7 @@
 
 #include "model/tile_pictures.h"
 #include "phases/attack_planning.h"
+#include "phases/attack_strength.h"
 #include "support/shipment_board.h"
 
 class ConquestBoard : public ShipmentBoard {
