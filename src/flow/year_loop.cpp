@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/colour_images.h"
 #include "model/game_state.h"
 #include "model/stale_input.h"
 #include "model/tile_pictures.h"
@@ -34,9 +33,8 @@ void drawVictoryFrame(const Tplayer& winner) {
     // Keys typed and clicks made during the game must not cut the
     // celebration short.
     dropStaleGameInput();
-    const std::string winnerLand = landImage(winner.colour);
     for (const auto& territory : g.territoryList.Walk()) {
-        setTerritoryTiles(std::to_string(territory->index), winnerLand);
+        repaintTerritory(territory->index, winner.colour);
         plat::Delay(250);
         drawVictoryFrame(winner);
     }
