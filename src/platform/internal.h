@@ -182,6 +182,13 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst,
 void drawImageNow(const DrawCall& call);
 void drawTextNow(const DrawCall& call, const char* text, std::size_t length);
 
+// Files (files.cpp)
+// The bytes of a file: an embedded one where it lies, one on disk read into
+// `owned`. When there is none it says so on stderr, naming the file as `what`
+// ("image"), and gives false.
+bool fileBytes(const std::string& url, const char* what, std::vector<unsigned char>& owned,
+               const unsigned char*& data, std::size_t& size);
+
 // Audio (audio.cpp)
 void initAudio();
 void resetAudio();
