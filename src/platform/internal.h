@@ -89,14 +89,13 @@ struct State {
 
     // the frame: calls made since the frame was last brought up to date, the
     // calls it has been drawn with since its last clear, and whether the
-    // window shows it as it stands
+    // window shows it as it stands (not once the window was covered or reset)
     DrawList pending;
     DrawList drawn;
     // the first keptCalls calls of drawn, drawn into a picture of their own
     SDL_Texture* keptBeginning = nullptr;
     std::size_t keptCalls = 0;
     bool presented = false;
-    bool windowDamaged = false;
     int framesDrawn = 0;
 
     // pacing
@@ -172,8 +171,8 @@ void recordText(const FontPtr& font, const std::string& text, float x, float y);
 // Draws the waiting calls now, for a look at the frame before it is shown.
 void drawPending();
 // At a flip: draws the waiting calls unless they make the very frame the
-// frame buffer holds already. True when the frame buffer changed.
-bool settleFrame();
+// frame buffer holds already.
+void settleFrame();
 // The frame buffer's content is lost or no longer known.
 void forgetDrawnFrame();
 
