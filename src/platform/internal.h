@@ -46,10 +46,7 @@ struct DrawCall {
     ImagePtr image;
     FontPtr font;
     std::uint32_t textStart = 0, textLength = 0;  // in the list's texts
-    bool operator==(const DrawCall& o) const {
-        return kind == o.kind && paint == o.paint && x == o.x && y == o.y && frame == o.frame &&
-               image == o.image && font == o.font && textStart == o.textStart && textLength == o.textLength;
-    }
+    bool operator==(const DrawCall&) const = default;
 };
 
 // The drawing calls of a frame in their order, with their texts. Images and
@@ -63,7 +60,7 @@ struct DrawList {
         calls.clear();
         texts.clear();
     }
-    bool operator==(const DrawList& o) const { return calls == o.calls && texts == o.texts; }
+    bool operator==(const DrawList&) const = default;
 };
 
 struct State {
