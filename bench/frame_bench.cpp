@@ -17,9 +17,7 @@
 #include <new>
 
 #include "../tests/support/game_scene.h"
-#include "flow/startup_state.h"
-#include "model/font_size.h"
-#include "model/init_game_types.h"
+#include "bench_game.h"
 #include "model/map_layers.h"
 #include "platform/headless.h"
 #include "screens/frame_renderer.h"
@@ -28,14 +26,7 @@
 namespace {
 
 void setUpGame() {
-    plat::headless::InitHeadless();
-    static const int missing = registerMainModuleFiles();
-    (void)missing;
-    initGameTypes();
-    GameState::createFresh();
-    plat::OpenGraphics(800, 600, 0, 60, 0);
-    plat::SetBlend(plat::ALPHABLEND);
-    setFontSize(32);
+    freshBenchGame();
     // The shipped map beside this source tree.
     scene::build((std::filesystem::path(__FILE__).parent_path().parent_path() / "assets/maps/Velmaran.map").string());
     TGameText& t = *game().gameText;

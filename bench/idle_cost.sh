@@ -9,8 +9,8 @@
 #
 # Screens: menu (the main menu), claiming (the person's claiming prompt in a
 # new game against the computer), question ("Select this Territory?" over the
-# blinking territory), year (a saved game against the computer; with no
-# phases built yet, the year loop goes from one year message to the next).
+# blinking territory), year (a saved game against the computer, loaded: the
+# person's own menu of the phase it was saved in).
 # Default: all four. SECONDS_PER_SCREEN (default 10) sets the measuring time;
 # SDL_RENDER_DRIVER=software measures SDL's software renderer instead of the
 # default one. SHOTS=folder keeps a screenshot of each screen measured.

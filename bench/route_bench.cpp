@@ -12,12 +12,9 @@
 #include <fstream>
 #include <string>
 
+#include "bench_game.h"
 #include "flow/map_loading.h"
-#include "flow/startup_state.h"
-#include "model/font_size.h"
 #include "model/adjacency_scan.h"
-#include "model/game_state.h"
-#include "model/init_game_types.h"
 #include "model/island_row.h"
 #include "phases/boat_walk.h"
 #include "phases/horse_breeding.h"
@@ -44,13 +41,7 @@ fs::path writeOpenSeaMap() {
 
 // A fresh game on the named map, every territory the mover's.
 void loadBoard(const fs::path& dir, const std::string& name) {
-    plat::headless::InitHeadless();
-    static const int missing = registerMainModuleFiles();
-    (void)missing;
-    initGameTypes();
-    GameState::createFresh();
-    plat::OpenGraphics(800, 600, 0, 60, 0);
-    setFontSize(32);
+    freshBenchGame();
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     const bool loaded = static_cast<bool>(loadMap(name + ".map"));

@@ -4,8 +4,8 @@
 // first picture flipped. Each iteration is a fresh state, as a new run is.
 #include <benchmark/benchmark.h>
 
+#include "flow/startup.h"
 #include "flow/startup_state.h"
-#include "model/font_size.h"
 #include "model/game_state.h"
 #include "model/menu_selector.h"
 #include "platform/headless.h"
@@ -16,9 +16,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         plat::headless::InitHeadless();
         startUpState();
-        plat::OpenGraphics(800, 600, 0, 60, 0);
-        plat::SetBlend(plat::ALPHABLEND);
-        setFontSize(32);
+        openGameDisplay(0);
         plat::Cls();
         game().menu->drawBackground(game().halfXSize, game().halfYSize);
         game().menu->drawMenu(game().halfXSize, game().halfYSize);

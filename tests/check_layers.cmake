@@ -1,5 +1,6 @@
 # Fails when a file of a layer includes a header of a layer above it, or when
-# anything outside the platform layer includes SDL. Run with
+# anything outside the platform layer includes SDL; and when a layer's folder
+# holds nothing to check, so that a moved folder cannot pass unseen. Run with
 # cmake -DSOURCE_DIR=<src> -P check_layers.cmake.
 set(layers platform model screens phases flow)
 set(faults "")
@@ -8,6 +9,9 @@ math(EXPR last "${layer_count} - 1")
 foreach(rank RANGE ${last})
   list(GET layers ${rank} layer)
   file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  if(NOT files)
+    string(APPEND faults "${SOURCE_DIR}/${layer}: no sources to check\n")
+  endif()
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include [\"<]")
     foreach(line ${includes})
@@ -21,6 +25,14 @@ foreach(rank RANGE ${last})
         string(APPEND faults "${file}: ${line} outside the platform layer\n")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+# The programs above the layers reach SDL through the platform layer too.
+file(GLOB programs ${SOURCE_DIR}/*.cpp)
+foreach(file ${programs})
+  file(STRINGS ${file} includes REGEX "^#include .*SDL")
+  foreach(line ${includes})
+    string(APPEND faults "${file}: ${line} outside the platform layer\n")
   endforeach()
 endforeach()
 if(faults)

@@ -275,19 +275,7 @@ SoundPtr LoadSound(const std::string& url, int /*flags*/) {
     Init();
     auto sound = std::make_shared<Sound>();
     sound->name = url;
-    if (url.rfind(kEmbeddedPrefix, 0) == 0) {
-        if (!FindEmbedded(url.substr(std::strlen(kEmbeddedPrefix)), sound->data, sound->size)) {
-            std::fprintf(stderr, "velmaran: no embedded sound %s\n", url.c_str());
-            return nullptr;
-        }
-    } else {
-        if (!ReadWholeFile(url, sound->owned)) {
-            std::fprintf(stderr, "velmaran: cannot open sound %s\n", url.c_str());
-            return nullptr;
-        }
-        sound->data = sound->owned.data();
-        sound->size = sound->owned.size();
-    }
+    if (!detail::fileBytes(url, "sound", sound->owned, sound->data, sound->size)) return nullptr;
     sound->lengthMs = checkSound(sound->data, sound->size);
     if (sound->lengthMs < 0) {
         std::fprintf(stderr, "velmaran: cannot decode sound %s\n", url.c_str());

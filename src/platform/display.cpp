@@ -92,7 +92,6 @@ void closeDisplay() {
     // The waiting calls hold images whose textures go with the renderer.
     s.pending.clear();
     forgetDrawnFrame();
-    s.windowDamaged = false;
     s.vsync = false;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);  // frees every texture made for it
     s.renderer = nullptr;
@@ -228,9 +227,9 @@ void detail::clearNow() {
 void Flip(int /*sync*/) {
     State& s = S();
     Poll();
+    settleFrame();
     if (!headlessMode() && s.renderer && s.target) {
-        settleFrame();
-        if (s.presented && !s.windowDamaged) {
+        if (s.presented) {
             // The window shows this very frame already: only its time passes.
             paceWindowedFrame();
             return;
@@ -248,11 +247,9 @@ void Flip(int /*sync*/) {
         SDL_RenderPresent(s.renderer);
         SDL_SetRenderTarget(s.renderer, s.target);
         s.presented = true;
-        s.windowDamaged = false;
         return;
     }
     if (headlessMode()) {
-        settleFrame();
         paceWindowedFrame();
         ++s.frameNumber;
         s.textsFlipped.swap(s.textsDrawing);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/platform.h"
+#include "platform/internal.h"
 
 namespace plat {
 namespace {
@@ -125,6 +125,23 @@ bool ReadWholeFile(const std::string& url, std::vector<unsigned char>& out) {
     const bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+bool detail::fileBytes(const std::string& url, const char* what, std::vector<unsigned char>& owned,
+                       const unsigned char*& data, std::size_t& size) {
+    std::string name;
+    if (isEmbeddedUrl(url, name)) {
+        if (FindEmbedded(name, data, size)) return true;
+        std::fprintf(stderr, "velmaran: no embedded %s %s\n", what, url.c_str());
+        return false;
+    }
+    if (!ReadWholeFile(url, owned)) {
+        std::fprintf(stderr, "velmaran: cannot open %s %s\n", what, url.c_str());
+        return false;
+    }
+    data = owned.data();
+    size = owned.size();
+    return true;
 }
 
 int FileType(const std::string& path) {

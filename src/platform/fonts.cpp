@@ -98,22 +98,11 @@ FontPtr LoadImageFont(const std::string& url, int size, int /*style*/) {
         if (it != byName->second.end()) return it->second;
     }
     auto font = std::make_shared<ImageFont>();
-    // An embedded font is read where it lies, by every size; a file is read
-    // into memory first.
+    // An embedded font is read where it lies, by every size.
     const unsigned char* data = nullptr;
     std::size_t length = 0;
-    const bool embedded = url.rfind(kEmbeddedPrefix, 0) == 0;
-    if (embedded) {
-        FindEmbedded(url.substr(std::string(kEmbeddedPrefix).size()), data, length);
-    } else if (ReadWholeFile(url, font->bytes)) {
-        data = font->bytes.data();
-        length = font->bytes.size();
-    }
-    if (!library() || !data || length == 0) {
-        std::fprintf(stderr, "velmaran: cannot open font %s\n", url.c_str());
-        return nullptr;
-    }
-    if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(length), 0, &font->face) != 0) {
+    if (!detail::fileBytes(url, "font", font->bytes, data, length)) return nullptr;
+    if (!library() || FT_New_Memory_Face(library(), data, static_cast<FT_Long>(length), 0, &font->face) != 0) {
         font->face = nullptr;
         std::fprintf(stderr, "velmaran: cannot read font %s\n", url.c_str());
         return nullptr;

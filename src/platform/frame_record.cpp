@@ -81,7 +81,7 @@ void keepBeginning(const DrawList& list, std::size_t calls) {
 // Draws a whole frame, from the kept beginning where it fits.
 void drawWholeFrame(const DrawList& list) {
     State& s = S();
-    const std::size_t common = s.keptCalls > 0 || s.drawn.startsWithClear() ? commonBeginning(list, s.drawn) : 0;
+    const std::size_t common = commonBeginning(list, s.drawn);
     if (s.keptCalls > common) s.keptCalls = 0;  // the kept picture is not this frame's beginning
     if (common >= s.keptCalls + kCallsWorthKeeping && common < list.calls.size()) keepBeginning(list, common);
     std::size_t from = 0;
@@ -145,16 +145,15 @@ void drawPending() {
     s.presented = false;
 }
 
-bool settleFrame() {
+void settleFrame() {
     State& s = S();
-    if (s.pending.calls.empty()) return false;
-    if (s.pending.startsWithClear() && s.drawn.startsWithClear() && s.pending == s.drawn) {
+    if (s.pending.calls.empty()) return;
+    if (s.pending.startsWithClear() && s.pending == s.drawn) {
         s.pending.clear();
-        return false;
+        return;
     }
     drawPending();
     ++s.framesDrawn;
-    return true;
 }
 
 void forgetDrawnFrame() {

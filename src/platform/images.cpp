@@ -69,19 +69,7 @@ SDL_Surface* decode(const std::string& url) {
     std::vector<unsigned char> bytes;
     const unsigned char* data = nullptr;
     std::size_t size = 0;
-    if (url.rfind(kEmbeddedPrefix, 0) == 0) {
-        if (!FindEmbedded(url.substr(std::string(kEmbeddedPrefix).size()), data, size)) {
-            std::fprintf(stderr, "velmaran: no embedded image %s\n", url.c_str());
-            return nullptr;
-        }
-    } else {
-        if (!ReadWholeFile(url, bytes)) {
-            std::fprintf(stderr, "velmaran: cannot open image %s\n", url.c_str());
-            return nullptr;
-        }
-        data = bytes.data();
-        size = bytes.size();
-    }
+    if (!detail::fileBytes(url, "image", bytes, data, size)) return nullptr;
     if (!wellFormed(data, size)) {
         std::fprintf(stderr, "velmaran: damaged image %s\n", url.c_str());
         return nullptr;

@@ -213,12 +213,11 @@ void applyInputEvent(const SDL_Event& e) {
             // What the window showed may be gone: show the frame again.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                s.windowDamaged = true;
+                s.presented = false;
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             forgetDrawnFrame();
-            s.windowDamaged = true;
             break;
         case SDL_MOUSEMOTION:
             frameToWindow(e.motion.x, e.motion.y, s.mouseX, s.mouseY);

@@ -46,10 +46,7 @@ struct DrawCall {
     ImagePtr image;
     FontPtr font;
     std::uint32_t textStart = 0, textLength = 0;  // in the list's texts
-    bool operator==(const DrawCall& o) const {
-        return kind == o.kind && paint == o.paint && x == o.x && y == o.y && frame == o.frame &&
-               image == o.image && font == o.font && textStart == o.textStart && textLength == o.textLength;
-    }
+    bool operator==(const DrawCall&) const = default;
 };
 
 // The drawing calls of a frame in their order, with their texts. Images and
@@ -63,7 +60,7 @@ struct DrawList {
         calls.clear();
         texts.clear();
     }
-    bool operator==(const DrawList& o) const { return calls == o.calls && texts == o.texts; }
+    bool operator==(const DrawList&) const = default;
 };
 
 struct State {
@@ -89,14 +86,13 @@ struct State {
 
     // the frame: calls made since the frame was last brought up to date, the
     // calls it has been drawn with since its last clear, and whether the
-    // window shows it as it stands
+    // window shows it as it stands (not once the window was covered or reset)
     DrawList pending;
     DrawList drawn;
     // the first keptCalls calls of drawn, drawn into a picture of their own
     SDL_Texture* keptBeginning = nullptr;
     std::size_t keptCalls = 0;
     bool presented = false;
-    bool windowDamaged = false;
     int framesDrawn = 0;
 
     // pacing
@@ -172,8 +168,8 @@ void recordText(const FontPtr& font, const std::string& text, float x, float y);
 // Draws the waiting calls now, for a look at the frame before it is shown.
 void drawPending();
 // At a flip: draws the waiting calls unless they make the very frame the
-// frame buffer holds already. True when the frame buffer changed.
-bool settleFrame();
+// frame buffer holds already.
+void settleFrame();
 // The frame buffer's content is lost or no longer known.
 void forgetDrawnFrame();
 
@@ -181,6 +177,13 @@ void forgetDrawnFrame();
 void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, const Paint& paint);
 void drawImageNow(const DrawCall& call);
 void drawTextNow(const DrawCall& call, const char* text, std::size_t length);
+
+// Files (files.cpp)
+// The bytes of a file: an embedded one where it lies, one on disk read into
+// `owned`. When there is none it says so on stderr, naming the file as `what`
+// ("image"), and gives false.
+bool fileBytes(const std::string& url, const char* what, std::vector<unsigned char>& owned,
+               const unsigned char*& data, std::size_t& size);
 
 // Audio (audio.cpp)
 void initAudio();
