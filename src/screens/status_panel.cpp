@@ -33,10 +33,14 @@ int rank(Count countOf, Position positionOf) {
     static std::vector<Tplayer*> order;
     order.clear();
     for (const auto& player : game().playerList.Walk()) order.push_back(player.get());
-    std::stable_sort(order.begin(), order.end(), [&](Tplayer* a, Tplayer* b) {
+    const auto before = [&](Tplayer* a, Tplayer* b) {
         if (countOf(*a) != countOf(*b)) return countOf(*a) > countOf(*b);
         return positionOf(*a) < positionOf(*b);
-    });
+    };
+    // An insertion sort: stable, and for at most four players it needs no
+    // buffer, so a frame allocates nothing here.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
     int position = 1;
     for (Tplayer* player : order) positionOf(*player) = position++;
     return 0;
