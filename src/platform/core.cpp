@@ -56,14 +56,17 @@ void Init(Backend backend) {
 
 Backend CurrentBackend() { return S().backend; }
 
+// A screen that shows a message for a while must still answer the window
+// system meanwhile, so a delay takes in its events as they come; what they
+// change is read by the screen afterwards, as if they came after the delay.
 void Delay(int ms) {
     if (ms < 0) ms = 0;
-    if (headlessMode()) {
-        S().virtualNow += ms;
-        checkLimits();
+    if (!S().initialised) {
+        SDL_Delay(static_cast<Uint32>(ms));
         return;
     }
-    SDL_Delay(static_cast<Uint32>(ms));
+    waitUntil(now() + ms);
+    checkLimits();
 }
 
 std::int64_t Milliseconds() { return now(); }

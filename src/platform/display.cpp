@@ -55,7 +55,41 @@ void paceWindowedFrame() {
     }
 }
 
+// Copies the frame to the window and presents it.
+void presentFrame(bool paced) {
+    State& s = S();
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    int ow, oh;
+    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+    const SDL_Rect dst = s.fullscreen ? letterbox(ow, oh) : SDL_Rect{0, 0, ow, oh};
+    SDL_RenderCopy(s.renderer, s.target, nullptr, &dst);
+    if (paced) paceWindowedFrame();
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.target);
+}
+
 }  // namespace
+
+// Many screens draw a frame and then wait for a click or a delay without
+// drawing another; where the window system keeps no copy of a hidden window,
+// such a screen would stay black once shown again. The picture is given back
+// the moment the window system asks, whatever the screen is doing.
+void showPictureAgainIfDue() {
+    State& s = S();
+    if (!s.showAgainDue) return;
+    s.showAgainDue = false;
+    // A frame not yet presented is presented by its flip.
+    if (!s.presented) return;
+    if (headlessMode()) {
+        s.windowPictureLost = false;
+    } else {
+        if (!s.renderer || !s.target) return;
+        presentFrame(false);
+    }
+    s.shownAgainAt.push_back(now());
+}
 
 void frameToWindow(int wx, int wy, int& fx, int& fy) {
     State& s = S();
@@ -234,23 +268,16 @@ void Flip(int /*sync*/) {
             paceWindowedFrame();
             return;
         }
-        SDL_SetRenderTarget(s.renderer, nullptr);
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(s.renderer);
-        int ow, oh;
-        SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
-        const SDL_Rect dst = s.fullscreen ? letterbox(ow, oh) : SDL_Rect{0, 0, ow, oh};
-        SDL_RenderCopy(s.renderer, s.target, nullptr, &dst);
         // The vertical blank paces the presents where it is waited for; any
         // other frame keeps the clock's pace, or it would spin a core.
-        if (!s.vsync) paceWindowedFrame();
-        SDL_RenderPresent(s.renderer);
-        SDL_SetRenderTarget(s.renderer, s.target);
+        presentFrame(!s.vsync);
         s.presented = true;
         return;
     }
     if (headlessMode()) {
         paceWindowedFrame();
+        s.presented = true;
+        s.windowPictureLost = false;
         ++s.frameNumber;
         s.textsFlipped.swap(s.textsDrawing);
         s.textsDrawing.clear();

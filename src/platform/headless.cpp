@@ -42,6 +42,10 @@ void Reset() {
     s.textsDrawing.clear();
     s.textsFlipped.clear();
     s.framesDrawn = 0;
+    s.presented = false;
+    s.showAgainDue = false;
+    s.windowPictureLost = false;
+    s.shownAgainAt.clear();
     SeedRandom(4660);
 }
 
@@ -71,6 +75,8 @@ void TypeText(const std::string& text, When when) {
     for (unsigned char c : text) TypeChar(c, when);
 }
 void CloseWindow(When when) { script(ScriptedInput::Close, 0, 0, when); }
+void HideWindow(When when) { script(ScriptedInput::HideWindow, 0, 0, when); }
+void ShowWindow(When when) { script(ScriptedInput::ShowWindow, 0, 0, when); }
 int PendingInput() { return static_cast<int>(S().script.size()); }
 
 void OnFlip(std::function<void(int)> hook) { S().flipHook = std::move(hook); }
@@ -95,14 +101,27 @@ void SetLimits(std::int64_t maxTimeMs, int maxFrames) {
     S().maxFrames = maxFrames;
 }
 
-Rgba Pixel(int x, int y) {
-    detail::drawPending();
+namespace {
+Rgba bufferPixel(int x, int y) {
     SDL_Surface* f = S().frameSurface;
     if (!f || x < 0 || y < 0 || x >= f->w || y >= f->h) return {0, 0, 0, 0};
     const Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(f->pixels) + y * f->pitch + x * 4);
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
             static_cast<std::uint8_t>(p >> 24)};
 }
+}  // namespace
+
+Rgba Pixel(int x, int y) {
+    detail::drawPending();
+    return bufferPixel(x, y);
+}
+
+Rgba WindowPixel(int x, int y) {
+    if (S().windowPictureLost) return {0, 0, 0, 255};
+    return bufferPixel(x, y);
+}
+
+const std::vector<std::int64_t>& PictureShownAgainAt() { return S().shownAgainAt; }
 
 bool SaveFrame(const std::string& pngPath) {
     detail::drawPending();

@@ -46,6 +46,11 @@ void TapKey(int key, When when = {});
 void TypeChar(int c, When when = {});
 void TypeText(const std::string& text, When when = {});
 void CloseWindow(When when = {});
+// The window as a window system without a compositor treats it: hiding it
+// (minimised, or covered by another window) drops its picture, and showing
+// it again tells the program, which must give the picture back.
+void HideWindow(When when = {});
+void ShowWindow(When when = {});
 // Scripted actions not yet delivered.
 int PendingInput();
 
@@ -68,6 +73,13 @@ struct Rgba {
 // The frame as drawn so far, flipped or not.
 Rgba Pixel(int x, int y);
 bool SaveFrame(const std::string& pngPath);
+// A pixel of what the window shows: the frame last presented, or black while
+// the window has lost its picture. (A look at an unflipped frame with Pixel
+// or SaveFrame draws it into the same buffer.)
+Rgba WindowPixel(int x, int y);
+// The virtual times at which the window got its picture back without a new
+// frame being presented.
+const std::vector<std::int64_t>& PictureShownAgainAt();
 
 struct SoundEvent {
     enum Action { Play, Pause };

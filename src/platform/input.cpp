@@ -133,6 +133,10 @@ void applyScripted(const ScriptedInput& in) {
             s.terminateRequested = true;
             pushEvent(EVENT_APPTERMINATE);
             break;
+        // A window system without a compositor drops a hidden window's
+        // picture, and tells the program when the window shows again.
+        case ScriptedInput::HideWindow: s.windowPictureLost = true; break;
+        case ScriptedInput::ShowWindow: s.showAgainDue = true; break;
     }
 }
 
@@ -210,10 +214,10 @@ void applyInputEvent(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT:
-            // What the window showed may be gone: show the frame again.
+            // What the window showed may be gone: it gets its picture again.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                s.presented = false;
+                s.showAgainDue = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -297,6 +301,7 @@ void Poll() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) applyInputEvent(e);
     }
+    showPictureAgainIfDue();
     // The window's close button ends the program wherever the game waits; a
     // saved game is never half written, since saving does not poll.
     if (s.terminateRequested) {
@@ -460,6 +465,28 @@ void WaitForEvent() {
         }
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, 100)) applyInputEvent(e);
+    }
+}
+
+void detail::waitUntil(std::int64_t until) {
+    State& s = S();
+    if (headlessMode()) {
+        // Scripted input that falls due meanwhile arrives at its own time.
+        while (!s.script.empty() && s.script.front().when.frame < 0 && s.script.front().when.time <= until) {
+            s.virtualNow = std::max(s.virtualNow, s.script.front().when.time);
+            deliverDueScript();
+            showPictureAgainIfDue();
+        }
+        s.virtualNow = std::max(s.virtualNow, until);
+        return;
+    }
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) applyInputEvent(e);
+        showPictureAgainIfDue();
+        const std::int64_t left = until - now();
+        if (left <= 0) return;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(left))) applyInputEvent(e);
     }
 }
 

@@ -17,7 +17,7 @@
 namespace plat::detail {
 
 struct ScriptedInput {
-    enum Kind { Move, Button, KeyDown, KeyUp, Char, Close };
+    enum Kind { Move, Button, KeyDown, KeyUp, Char, Close, HideWindow, ShowWindow };
     Kind kind;
     int a = 0, b = 0;
     headless::When when;
@@ -86,13 +86,16 @@ struct State {
 
     // the frame: calls made since the frame was last brought up to date, the
     // calls it has been drawn with since its last clear, and whether the
-    // window shows it as it stands (not once the window was covered or reset)
+    // window was last given the frame as it stands
     DrawList pending;
     DrawList drawn;
     // the first keptCalls calls of drawn, drawn into a picture of their own
     SDL_Texture* keptBeginning = nullptr;
     std::size_t keptCalls = 0;
     bool presented = false;
+    // The window system has dropped what the window showed (shown again,
+    // exposed, restored or resized) and the picture is due again.
+    bool showAgainDue = false;
     int framesDrawn = 0;
 
     // pacing
@@ -130,6 +133,10 @@ struct State {
     int imagesDecoded = 0;
     int fontsLoaded = 0;
     bool drawingOff = false;
+    // The window as the player would see it: its picture lost while hidden,
+    // and the times it was given its picture again.
+    bool windowPictureLost = false;
+    std::vector<std::int64_t> shownAgainAt;
     // The texts drawn, when a test asks for them: those of the frame being
     // drawn, and those of the frame last flipped.
     bool recordingTexts = false;
@@ -158,6 +165,12 @@ void resetEvents();
 void frameToWindow(int wx, int wy, int& fx, int& fy);
 void windowFromFrame(int fx, int fy, int& wx, int& wy);
 void closeDisplay();
+// Gives the window the picture last presented again, when the window system
+// has dropped it and the frame buffer still holds it.
+void showPictureAgainIfDue();
+// Takes in the window system's events until the clock reaches `until`,
+// answering the window's needs meanwhile.
+void waitUntil(std::int64_t until);
 void resetDrawingState();
 void clearNow();
 

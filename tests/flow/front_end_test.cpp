@@ -225,6 +225,29 @@ TEST_F(MainMenu, AboutShowsTheReadmeAndReturnsToTheMenu) {
     EXPECT_EQ(plat::FontSize(plat::GetImageFont()), 32);
 }
 
+// The About page waits for a click without drawing; hidden and shown again,
+// the window gets the page back at once.
+TEST_F(MainMenu, AnAboutPageShowsAgainWhenItsWindowIsShownAgain) {
+    TempFolder folder;
+    std::filesystem::copy_file(VELMARAN_TEST_DATA "/readme/lines27.txt", folder.path() / "readme.txt");
+    WorkingDir inFolder(folder.path());
+    hl::Click(400, 350, hl::When::AtTime(100));  // About
+    hl::HideWindow(hl::When::AtTime(1000));
+    hl::ShowWindow(hl::When::AtTime(1200));
+    hl::CloseWindow(hl::When::AtTime(1500));
+    hl::Rgba pageShown{};
+    int pageFrame = 0;
+    hl::OnFlip([&](int frame) {
+        pageShown = hl::Pixel(170, 70);  // the page's first line, in black on the page
+        pageFrame = frame;
+    });
+    EXPECT_THROW(mainMenu(), plat::ProgramEnded);
+    EXPECT_EQ(hl::FrameNumber(), pageFrame);
+    EXPECT_EQ(hl::PictureShownAgainAt(), std::vector<std::int64_t>{1200});
+    EXPECT_EQ(hl::WindowPixel(170, 70), pageShown);
+    EXPECT_NE(hl::WindowPixel(400, 300), (hl::Rgba{0, 0, 0, 255}));
+}
+
 TEST_F(MainMenu, KeysPressedOnTheAboutPagesDoNotReachTheMenu) {
     TempFolder folder;
     std::filesystem::copy_file(VELMARAN_TEST_DATA "/readme/lines27.txt", folder.path() / "readme.txt");

@@ -305,3 +305,62 @@ TEST_F(Drawing, TheTextsOfTheFlippedFrameAreKnownWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the window system keeps no copy of a hidden window, a screen that
+// drew its frame and then waits (for a click, for a delay, for an event)
+// must still get its picture back the moment the window shows again.
+TEST_F(Drawing, AWindowShownAgainGetsItsPictureBackAtOnceWhateverTheScreenWaitsFor) {
+    auto sheet = plat::LoadAnimImage(fixture("two_cells.png"), 16, 16, 0, 2);
+    const hl::Rgba red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    const struct {
+        const char* what;
+        std::function<void()> wait;  // returns at 1000 ms or later
+    } waits[] = {
+        {"polling for a click", [] { while (plat::MousePressCount(1) == 0) plat::Delay(5); }},
+        {"one long delay", [] { plat::Delay(1000); }},
+        {"events", [] {
+             auto timer = plat::CreateTimer(2);
+             while (plat::Milliseconds() < 1000) plat::WaitForEvent();
+             plat::StopTimer(timer);
+         }},
+    };
+    for (const auto& way : waits) {
+        SCOPED_TRACE(way.what);
+        hl::Reset();
+        ASSERT_TRUE(plat::OpenGraphics(800, 600, 0, 60, 0));
+        plat::Cls();
+        plat::DrawImage(sheet, 0, 0, 0);
+        plat::Flip(-1);
+        EXPECT_EQ(hl::WindowPixel(0, 0), red);
+        // The next frame is begun but not shown: the window gets the one it
+        // had, not a half-made one.
+        plat::Cls();
+        hl::HideWindow(hl::When::AtTime(100));
+        hl::ShowWindow(hl::When::AtTime(300));
+        hl::Click(5, 5, hl::When::AtTime(1000));
+        way.wait();
+        EXPECT_EQ(hl::PictureShownAgainAt(), std::vector<std::int64_t>{300});
+        EXPECT_EQ(hl::FrameNumber(), 1);
+        EXPECT_EQ(hl::WindowPixel(0, 0), red);
+        plat::Flip(-1);
+        EXPECT_EQ(hl::WindowPixel(0, 0), black) << "the frame begun is shown at its flip";
+    }
+}
+
+// Hidden with nothing shown yet, or shown while a new frame waits for its
+// flip: the flip brings the picture, and the window is not given an old one.
+TEST_F(Drawing, AWindowShownAgainBeforeItsFirstFrameWaitsForIt) {
+    hl::HideWindow(hl::When::AtTime(10));
+    hl::ShowWindow(hl::When::AtTime(20));
+    plat::Delay(50);
+    EXPECT_TRUE(hl::PictureShownAgainAt().empty());
+    auto sheet = plat::LoadAnimImage(fixture("two_cells.png"), 16, 16, 0, 2);
+    plat::Cls();
+    plat::DrawImage(sheet, 0, 0, 0);
+    plat::Flip(-1);
+    EXPECT_EQ(hl::WindowPixel(0, 0), (hl::Rgba{255, 0, 0, 255}));
+}
+
+}  // namespace
