@@ -38,6 +38,15 @@ void showChoice(const Tplayer& computer, int territoryIndex) {
     blinkFor(kShowChoiceMs, kComputerBlinkMs, [&] { frame.draw(); });
 }
 
+// On a map small enough for the hand-over to come at the computer's first
+// turn, it would take everything and leave a player with no land, in a game
+// that could then never end.
+bool everyPlayerHoldsLand() {
+    for (const auto& player : game().playerList.Walk())
+        if (player->territories < 1) return false;
+    return true;
+}
+
 }  // namespace
 
 bool handsOverRemaining(int difficulty, int unowned) {
@@ -79,7 +88,7 @@ std::shared_ptr<TComputerTerritoryPicker> bestScoreSheet() {
 
 bool computerClaimTurn(Tplayer& computer) {
     GameState& g = game();
-    if (handsOverRemaining(g.gameInfo->difficulty, unownedTerritories())) {
+    if (handsOverRemaining(g.gameInfo->difficulty, unownedTerritories()) && everyPlayerHoldsLand()) {
         giveRemainingTerritories();
         return true;
     }

@@ -10,7 +10,8 @@
 class Tplayer;
 
 // One turn of the computer player. Returns true when it took every remaining
-// territory, which ends the claiming.
+// territory, which ends the claiming. It hands over only once every player
+// holds a territory; until then it claims one at a time.
 bool computerClaimTurn(Tplayer& computer);
 
 // Whether the computer takes all that remain instead of choosing one: on

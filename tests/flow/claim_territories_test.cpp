@@ -9,6 +9,8 @@
 #include "flow/computer_claim.h"
 #include "flow/front_end.h"
 #include "flow/map_loading.h"
+#include "flow/resource_deal.h"
+#include "flow/startup.h"
 #include "support/board_builder.h"
 #include "support/flow_screen_fixture.h"
 #include "support/scripted_player.h"
@@ -124,6 +126,7 @@ protected:
 // ---------------------------------------------------------------- against the computer
 
 struct DifficultyCase {
+    int territories;  // one-tile islands, the first of kFifteenIslands
     int difficulty;
     const char* claimOrder;  // C the computer, 1 the person, one letter per claim
     int computerTerritories;
@@ -133,10 +136,12 @@ class ClaimingAgainstTheComputer : public Claiming, public ::testing::WithParamI
 
 // The person always takes the highest free territory; the computer, with all
 // scores 0, the lowest. Easy never hands over; Medium takes the rest once 4
-// or fewer are free at its turn, Hard once 7 or fewer are.
+// or fewer are free at its turn, Hard once 7 or fewer are, but only once the
+// person holds land: on a map small enough for the hand-over to come at
+// once, the person would otherwise be left with nothing.
 TEST_P(ClaimingAgainstTheComputer, TakesTurnsThenHandsOver) {
     const DifficultyCase c = GetParam();
-    buildBoard(kFifteenIslands);
+    buildBoard({kFifteenIslands[0].substr(0, static_cast<std::size_t>(2 * c.territories - 1))});
     onePerson(c.difficulty);
     scriptPerson();
     pickTerritories();
@@ -144,8 +149,8 @@ TEST_P(ClaimingAgainstTheComputer, TakesTurnsThenHandsOver) {
 
     EXPECT_EQ(ownersText(), c.claimOrder);
     EXPECT_EQ(g().players[0]->territories, c.computerTerritories);
-    EXPECT_EQ(g().players[1]->territories, 15 - c.computerTerritories);
-    for (int t = 0; t < 15; ++t)
+    EXPECT_EQ(g().players[1]->territories, c.territories - c.computerTerritories);
+    for (int t = 0; t < c.territories; ++t)
         EXPECT_EQ(g().territories[static_cast<std::size_t>(t)]->playerIndex, t < c.computerTerritories ? 0 : 1)
             << "territory " << t;
     EXPECT_EQ(g().pickerList.Count(), 0);
@@ -155,9 +160,68 @@ TEST_P(ClaimingAgainstTheComputer, TakesTurnsThenHandsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, ClaimingAgainstTheComputer,
-                         ::testing::Values(DifficultyCase{1, "C1C1C1C1C1C1C1C", 8},
-                                           DifficultyCase{2, "C1C1C1C1C1C1CCC", 9},
-                                           DifficultyCase{3, "C1C1C1C1CCCCCCC", 11}));
+                         ::testing::Values(DifficultyCase{15, 1, "C1C1C1C1C1C1C1C", 8},
+                                           DifficultyCase{15, 2, "C1C1C1C1C1C1CCC", 9},
+                                           DifficultyCase{15, 3, "C1C1C1C1CCCCCCC", 11},
+                                           DifficultyCase{2, 2, "C1", 1},
+                                           DifficultyCase{4, 2, "C1CC", 3},
+                                           DifficultyCase{4, 3, "C1CC", 3},
+                                           DifficultyCase{7, 3, "C1CCCCC", 6}));
+
+// On the shipped maps everybody holds land long before the hand-over comes:
+// a seeded claiming there gives every territory to the owner it always had,
+// and draws nothing more.
+TEST_F(Claiming, ShippedMapsAreClaimedAsTheyAlwaysWere) {
+    struct Case {
+        const char* map;
+        int difficulty;
+        const char* owners;  // by territory number: C the computer, 1 the person
+        int nextDraw;
+    };
+    const Case cases[] = {
+        {"Velmaran", 2, "CCCCCCCCCCCCCC111C1C1CC1C1CC1111111111", 335501},
+        {"Velmaran", 3, "CCCCCCCCCCCCCCC11C1C1CC1C1CC1111111111", 335501},
+        {"Isthmus", 2, "CCCCCCCCCCCCCCCC1C111111111111", 369410},
+        {"Isthmus", 3, "CCCCCCCCCCCCCCCCCC111111111111", 369410},
+        {"Shoals", 2, "CCCCCCCCCC1CC1CC11C1111111", 243203},
+        {"Shoals", 3, "CCCCCCCCCCCCC1CC11C1111111", 243203},
+        {"Riftsea", 2, "CCCCCCCCCCCCCC1C11C111CC11111111", 398571},
+        {"Riftsea", 3, "CCCCCCCCCCCCCCCC11C111CC11111111", 398571},
+        {"Twinvale", 2, "CCCCCCCCCCCCC111111111", 141538},
+        {"Twinvale", 3, "CCCCCCCCCCCCCC11111111", 141538},
+        {"Fourwind", 2, "CCCCCCCCCCCCCCCCCC11C1C1111111111111", 130533},
+        {"Fourwind", 3, "CCCCCCCCCCCCCCCCCCC1C1C1111111111111", 130533},
+    };
+    WorkingDir inBuild(VELMARAN_BINARY_DIR);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.map) + " on difficulty " + std::to_string(c.difficulty));
+        freshGame();
+        ASSERT_TRUE(openGameDisplay(0));
+        hl::SetLimits(600000, 20000);
+        hl::SetDrawing(false);
+        plat::SeedRandom(20261215);
+        ASSERT_TRUE(loadMap(std::string(c.map) + ".map"));
+        createTerritories();
+        onePerson(c.difficulty);
+        dealResources();
+        hl::OnFlip([&](int) {
+            if (hl::PendingInput() > 0) return;
+            const std::string& line = g().gameText->txt1;
+            if (line == claimPrompt(*g().players[1])) {
+                const TPoint p = pointOnTerritory(highestUnowned());
+                hl::Click(p.x, p.y);
+            } else if (line == claimQuestion().question) {
+                answerClaim(true);
+            }
+        });
+        pickTerritories();
+        hl::OnFlip(nullptr);
+        std::string owners;
+        for (const auto& t : g().territoryList.Walk()) owners += t->playerIndex == 0 ? 'C' : '1';
+        EXPECT_EQ(owners, c.owners);
+        EXPECT_EQ(plat::RandomInt(0, 999999), c.nextDraw);
+    }
+}
 
 TEST_F(Claiming, HandOverThresholds) {
     EXPECT_FALSE(handsOverRemaining(1, 1));
@@ -494,6 +558,33 @@ TEST_F(Claiming, QuitQuestionAnsweredYesLeavesForTheMenu) {
 }
 
 // ---------------------------------------------------------------- how it looks
+
+// The person's prompt is drawn once and then waits for a press; hidden and
+// shown again, the window gets the board back at once.
+TEST_F(Claiming, ThePromptShowsAgainWhenItsWindowIsShownAgain) {
+    buildBoard(kFifteenIslands);
+    onePerson(1);
+    hl::SetDrawing(true);
+    hl::Rgba islandShown{};
+    int promptFrame = 0;
+    std::int64_t shownAt = 0;
+    hl::OnFlip([&](int frame) {
+        if (g().gameText->txt1 != claimPrompt(*g().players[1]) || promptFrame != 0) return;
+        promptFrame = frame;
+        islandShown = hl::Pixel(8, 8);  // the computer's island, in its colour
+        shownAt = hl::Now() + 300;
+        hl::HideWindow(hl::When::AtTime(shownAt - 100));
+        hl::ShowWindow(hl::When::AtTime(shownAt));
+        hl::CloseWindow(hl::When::AtTime(shownAt + 300));
+    });
+    EXPECT_THROW(pickTerritories(), plat::ProgramEnded);
+    ASSERT_NE(promptFrame, 0);
+    EXPECT_EQ(hl::FrameNumber(), promptFrame);
+    EXPECT_EQ(hl::PictureShownAgainAt(), std::vector<std::int64_t>{shownAt});
+    EXPECT_EQ(hl::WindowPixel(8, 8), islandShown);
+    EXPECT_NE(islandShown, (hl::Rgba{0, 0, 0, 255}));
+}
+
 
 // Frames of a shipped map for a look: the computer's choice blinking, and
 // the person's confirmation with the territory blinking.
