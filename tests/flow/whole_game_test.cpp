@@ -466,4 +466,68 @@ TEST_F(WholeGame, AGameSavedInConquestLoadsAndPlaysOnAsIfNeverLeft) {
     EXPECT_TRUE(straightOn == loaded) << "the loaded game went its own way";
 }
 
+// Every save the game can write loads again: seeded games, saved wherever a
+// Save control is offered (every Development, Trading, Shipment and Conquest
+// turn of every year until the victory, eliminations and captures included),
+// and each save, loaded into a fresh game, is written again byte for byte.
+TEST_F(WholeGame, EverySaveItCanWriteLoadsAndIsWrittenAgainByteForByte) {
+    const char* const aside[] = {"aside-info.sav", "aside-players.sav", "aside-territories.sav", "aside-tiles.sav"};
+    struct Game {
+        const char* name;
+        std::function<void(ScriptedPlayer&)> setUp;
+        int seed;
+    };
+    FourPeople people;
+    const auto onePerson = [](int difficulty, const char* map) {
+        return [difficulty, map](ScriptedPlayer& player) {
+            player.decide(Screen::GameSetup, [difficulty](const Decision& d) {
+                if (d.what == "players") return 1;
+                return d.what == "difficulty" ? difficulty : d.options.front();
+            });
+            player.decide(Screen::MapList, mapNamed(map));
+        };
+    };
+    const Game games[] = {
+        // Players are eliminated on the way.
+        {"four people", [&](ScriptedPlayer& player) { people.vary(player); }, 12},
+        {"one person on Easy", onePerson(1, "Twinvale"), 1},
+        {"one person on Hard", onePerson(3, "Fourwind"), 9},
+    };
+    GameFolder folder;
+    std::set<int> phases;
+    int savesWithAPlayerOut = 0;
+    for (const Game& played : games) {
+        SCOPED_TRACE(played.name);
+        newRun();
+        std::vector<std::vector<std::string>> saves;
+        ScriptedPlayer player;
+        played.setUp(player);
+        playToTheEnd(player, played.seed, kStartGameButton, {}, [&](Screen screen) {
+            if (screen != Screen::DevelopmentMenu && screen != Screen::TradingPhase && screen != Screen::ShipmentTurn &&
+                screen != Screen::ConquestTurn)
+                return;
+            ASSERT_EQ(1, saveGame(aside[0], aside[1], aside[2], aside[3]));
+            std::vector<std::string> files;
+            for (const char* name : aside) files.push_back(contentsOf(name));
+            if (saves.empty() || saves.back() != files) saves.push_back(std::move(files));
+            phases.insert(game().gameInfo->phase);
+            for (const auto& p : game().playerList.Walk()) savesWithAPlayerOut += p->alive == 0;
+        });
+        std::printf("[  GAME    ] %s: %zu different saves\n", played.name, saves.size());
+        for (std::size_t n = 0; n < saves.size(); ++n) {
+            SCOPED_TRACE("save " + std::to_string(n));
+            freshGame();
+            for (std::size_t k = 0; k < 4; ++k) std::ofstream(kSaveFiles[k], std::ios::binary) << saves[n][k];
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(1, loadGame(kSaveFiles[0], kSaveFiles[1], kSaveFiles[2], kSaveFiles[3]));
+            EXPECT_EQ("", testing::internal::GetCapturedStderr());
+            ASSERT_EQ(1, saveGame(aside[0], aside[1], aside[2], aside[3]));
+            for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(contentsOf(aside[k]) == saves[n][k]) << kSaveFiles[k];
+        }
+    }
+    EXPECT_EQ(phases, (std::set<int>{1, 3, 4, 5})) << "saved in every phase that offers a Save control";
+    EXPECT_GT(savesWithAPlayerOut, 0) << "saved with a player eliminated";
+}
+
 }  // namespace
+
