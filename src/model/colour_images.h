@@ -4,6 +4,10 @@
 
 #include <string>
 
+// One of the six colours a player can have: green, red, blue, brown and
+// yellow for people, orange for the computer.
+bool isPlayerColour(const std::string& colour);
+
 // The land tiles of a territory the colour owns.
 std::string landImage(const std::string& colour);
 // The picture in the turn order, and the pick button of the trading screen.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
+#include <set>
 #include <vector>
 
 #include "model/colour_images.h"
@@ -17,6 +19,15 @@ constexpr int kPlayerFields = 20;
 constexpr int kTerritoryFields = 25;
 constexpr int kTileFields = 10;
 constexpr int kTileLines = kGridColumns * kGridRows;
+// No save file has more lines than tiles.sav.
+constexpr std::size_t kMostLines = kTileLines;
+// The largest tiles.sav the game writes is under 50 KB. A file far larger is
+// no save of the game's, and is refused before it is read, or reading it
+// whole could take all the memory there is.
+constexpr long long kLargestFile = 1 << 20;
+// The year goes up by one after each Conquest, so the last year a save may
+// hold is one below the largest number.
+constexpr int kLastYear = std::numeric_limits<int>::max() - 1;
 
 void noBeep() { plat::PlaySound(game().sounds->noBeep); }
 
@@ -112,16 +123,6 @@ bool writeFile(const std::string& path, const std::vector<std::string>& lines) {
 
 // ------------------------------------------------------------------ reading
 
-bool readLines(const std::string& path, std::vector<Line>& records) {
-    if (plat::FileType(path) != plat::FILETYPE_FILE) return false;
-    auto stream = plat::OpenFileStream(path, 1, 0);
-    if (!stream) return false;
-    records.clear();
-    while (!stream->Eof()) records.push_back(plat::Split(stream->ReadLine(), ","));
-    stream->Close();
-    return true;
-}
-
 int num(const Line& record, int field) { return plat::ToInt(record[static_cast<std::size_t>(field)]); }
 const std::string& text(const Line& record, int field) { return record[static_cast<std::size_t>(field)]; }
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -138,10 +139,25 @@ std::string expected(const std::string& what, const std::string& got, const std:
     return what + " is " + got + ", expected " + want;
 }
 
-// One file of a save: its name and its records.
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A field that holds a flag, by its place in the line and its name.
+struct FlagField {
+    int field;
+    const char* name;
+};
+constexpr FlagField kPlayerFlags[] = {{1, "alive"}, {2, "humanPlayer"}};
+constexpr FlagField kTerritoryFlags[] = {{4, "city"},       {5, "gold"},       {6, "grazing"},    {7, "horse"},
+                                         {11, "iron"},      {12, "coal"},      {13, "resDoubled"}, {14, "resources"},
+                                         {17, "stockPile"}, {21, "trees"},     {22, "weapon"}};
+constexpr FlagField kTileFlags[] = {{7, "boat"}, {9, "city"}};
+
+// One file of a save: its name and its records, and whether it had more
+// lines than any save file has (the reading stops there).
 struct SaveFile {
     std::string path;
     std::vector<Line> records;
+    bool moreLines = false;
 };
 
 struct SaveContents {
@@ -164,13 +180,44 @@ private:
     std::string text_;
 };
 
+template <std::size_t N>
+bool flagsHold(const SaveFile& file, std::size_t line, const FlagField (&flags)[N], Refusal& why) {
+    const Line& record = file.records[line];
+    for (const FlagField& flag : flags) {
+        const int value = num(record, flag.field);
+        if (value != 0 && value != 1)
+            return why.refuse(file, static_cast<int>(line) + 1,
+                              expected("field " + plat::FromInt(flag.field + 1) + " (" + flag.name + ")",
+                                       text(record, flag.field), "0 or 1"));
+    }
+    return true;
+}
+
 bool readFile(const std::string& path, SaveFile& file, Refusal& why) {
     file.path = path;
-    return readLines(path, file.records) || why.refuse(file, 0, "cannot be opened");
+    if (plat::FileType(path) != plat::FILETYPE_FILE) return why.refuse(file, 0, "cannot be opened");
+    const long long size = plat::FileSize(path);
+    if (size > kLargestFile)
+        return why.refuse(file, 0,
+                          expected("the size", plat::FromInt(size) + " bytes", "at most " + plat::FromInt(kLargestFile)));
+    auto stream = plat::OpenFileStream(path, 1, 0);
+    if (!stream) return why.refuse(file, 0, "cannot be opened");
+    file.records.clear();
+    while (!stream->Eof()) {
+        if (file.records.size() == kMostLines) {
+            file.moreLines = true;
+            break;
+        }
+        file.records.push_back(plat::Split(stream->ReadLine(), ","));
+    }
+    stream->Close();
+    return true;
 }
 
 bool shaped(const SaveFile& file, int lines, int fields, Refusal& why) {
     const auto count = [](std::size_t n) { return plat::FromInt(static_cast<long long>(n)); };
+    if (file.moreLines)
+        return why.refuse(file, 0, expected("the number of lines", "more than " + count(kMostLines), plat::FromInt(lines)));
     if (static_cast<int>(file.records.size()) != lines)
         return why.refuse(file, 0, expected("the number of lines", count(file.records.size()), plat::FromInt(lines)));
     for (std::size_t n = 0; n < file.records.size(); ++n)
@@ -188,13 +235,19 @@ bool validate(const SaveContents& s, Refusal& why) {
     const Line& info = s.info.records[0];
     const int players = num(info, 3);
     const int territories = num(info, 5);
+    if (!inRange(num(info, 0), 1, kLastYear))
+        return why.refuse(s.info, 1, expected("the year", text(info, 0), range(1, kLastYear)));
     if (!inRange(num(info, 1), 1, 5)) return why.refuse(s.info, 1, expected("the phase", text(info, 1), range(1, 5)));
     if (!inRange(players, 2, kMaxPlayers))
         return why.refuse(s.info, 1, expected("the number of players", text(info, 3), range(2, kMaxPlayers)));
     if (!inRange(territories, 1, kMaxTerritories))
         return why.refuse(s.info, 1, expected("the number of territories", text(info, 5), range(1, kMaxTerritories)));
+    if (!flagsHold(s.info, 0, {FlagField{4, "compPlayers"}}, why)) return false;
 
     if (!shaped(s.players, players, kPlayerFields, why)) return false;
+    std::set<int> turnPlaces;
+    int alive = 0;
+    int computers = 0;
     for (int i = 0; i < players; ++i) {
         const Line& p = s.players.records[static_cast<std::size_t>(i)];
         if (num(p, 0) != i) return why.refuse(s.players, i + 1, expected("the index", text(p, 0), FromInt(i)));
@@ -203,7 +256,18 @@ bool validate(const SaveContents& s, Refusal& why) {
             if (!inRange(num(p, field), 1, players))
                 return why.refuse(s.players, i + 1,
                                   expected("field " + FromInt(field + 1), text(p, field), range(1, players)));
+        if (!flagsHold(s.players, static_cast<std::size_t>(i), kPlayerFlags, why)) return false;
+        if (!isPlayerColour(text(p, 3)))
+            return why.refuse(s.players, i + 1, expected("the colour", quoted(text(p, 3)), "one of the game's colours"));
+        if (!turnPlaces.insert(num(p, 7)).second)
+            return why.refuse(s.players, i + 1, "the turn place " + text(p, 7) + " is another player's too");
+        alive += num(p, 1);
+        computers += 1 - num(p, 2);
     }
+    if (alive == 0) return why.refuse(s.players, 0, "no player is alive");
+    if (computers != num(info, 4))
+        return why.refuse(s.info, 1,
+                          expected("the number of computer players", text(info, 4), FromInt(computers) + " as the players are"));
 
     if (!shaped(s.territories, territories, kTerritoryFields, why)) return false;
     for (int i = 0; i < territories; ++i) {
@@ -212,6 +276,16 @@ bool validate(const SaveContents& s, Refusal& why) {
             return why.refuse(s.territories, i + 1, expected("the index", text(t, 0), FromInt(i)));
         if (!inRange(num(t, 2), -1, players - 1))
             return why.refuse(s.territories, i + 1, expected("the owner", text(t, 2), range(-1, players - 1)));
+        if (!flagsHold(s.territories, static_cast<std::size_t>(i), kTerritoryFlags, why)) return false;
+        // Every territory is owned once claimed, and wears its owner's colour.
+        if (!isPlayerColour(text(t, 3)))
+            return why.refuse(s.territories, i + 1,
+                              expected("the colour", quoted(text(t, 3)), "one of the game's colours"));
+        const std::string& ownerColour =
+            num(t, 2) < 0 ? std::string() : text(s.players.records[static_cast<std::size_t>(num(t, 2))], 3);
+        if (text(t, 3) != ownerColour)
+            return why.refuse(s.territories, i + 1,
+                              expected("the colour", quoted(text(t, 3)), "the owner's, " + quoted(ownerColour)));
         // Horse, resource, stockpile and weapon positions.
         for (int field : {8, 15, 18, 23}) {
             if (onMap(num(t, field), num(t, field + 1))) continue;
@@ -241,6 +315,12 @@ bool validate(const SaveContents& s, Refusal& why) {
                                        water ? FromInt(kWaterTerritoryIndex) : range(0, territories - 1)));
         if (!inRange(num(t, 8), -1, territories - 1))
             return why.refuse(s.tiles, n + 1, expected("the boat's territory", text(t, 8), range(-1, territories - 1)));
+        if (!flagsHold(s.tiles, static_cast<std::size_t>(n), kTileFlags, why)) return false;
+        if (!water) {
+            const std::string& own = text(s.territories.records[static_cast<std::size_t>(owner)], 1);
+            if (text(t, 1) != own)
+                return why.refuse(s.tiles, n + 1, expected("the character", quoted(text(t, 1)), "its territory's, " + quoted(own)));
+        }
     }
     return true;
 }

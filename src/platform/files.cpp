@@ -158,6 +158,18 @@ int FileType(const std::string& path) {
     return FILETYPE_NONE;
 }
 
+long long FileSize(const std::string& path) {
+    std::string name;
+    if (isEmbeddedUrl(path, name)) {
+        const unsigned char* d;
+        std::size_t n;
+        return FindEmbedded(name, d, n) ? static_cast<long long>(n) : -1;
+    }
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
 bool CreateEmptyFile(const std::string& path) {
     if (path.empty() || path.rfind(kEmbeddedPrefix, 0) == 0) return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -163,6 +163,8 @@ TimerPtr CurrentEventTimer();
 // ---------------------------------------------------------------- files
 enum { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 int FileType(const std::string& path);
+// The size in bytes of a file, embedded or on disk; -1 when it is no file.
+long long FileSize(const std::string& path);
 bool CreateEmptyFile(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Replaces `to` by `from` in one step.

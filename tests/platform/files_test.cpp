@@ -48,6 +48,9 @@ TEST(Files, FileTypeTellsNothingFileAndFolder) {
     EXPECT_EQ(plat::FileType(fixture("lines.txt")), plat::FILETYPE_FILE);
     EXPECT_EQ(plat::FileType(VELMARAN_TEST_DATA), plat::FILETYPE_DIR);
     EXPECT_EQ(plat::FileType(fixture("absent.txt")), plat::FILETYPE_NONE);
+    EXPECT_EQ(plat::FileSize(fixture("lines.txt")), 26);
+    EXPECT_EQ(plat::FileSize(VELMARAN_TEST_DATA), -1);
+    EXPECT_EQ(plat::FileSize(fixture("absent.txt")), -1);
     EXPECT_FALSE(plat::OpenFileStream(fixture("absent.txt")));
     EXPECT_FALSE(plat::OpenFileStream(VELMARAN_TEST_DATA));
 }
