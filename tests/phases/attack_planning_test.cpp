@@ -179,7 +179,9 @@ TEST_F(AttackPlanning, TheAlliesChooseInEitherOrder) {
 
 // Each kind of unit brought adds what the bordering count has not counted
 // yet; Replan then gives every unit and count back and shows the target in
-// its owner's colour again. Bring Forces is offered only once.
+// its owner's colour again. Bring Forces is offered only once. A boat may
+// dock beside the target on the very port it left, so Replan must take it
+// off the target before it docks at home, or the boat is lost.
 TEST_F(AttackPlanning, ReplanGivesBackWhatWasBrought) {
     struct Case {
         const char* name;
@@ -190,16 +192,17 @@ TEST_F(AttackPlanning, ReplanGivesBackWhatWasBrought) {
         const char* home;
         std::vector<const char*> questions;  // answered Yes
         int added;
+        bool dockedOnItsOwnPort;  // the target's first free port is the boat's home tile
     };
     const TPoint noBoat{-1, -1};
     const Case cases[] = {
-        {"a horse with its weapon, two steps away", "A", "A", noBoat, kForcesHorse, "A", {"Pick Up Weapon?"}, 4},
-        {"a horse from a bordering territory", "B", "", noBoat, kForcesHorse, "B", {}, 0},
-        {"a weapon alone", "", "B", noBoat, kForcesWeapon, "B", {}, 0},
-        {"a boat with its load, from across the water", "D", "D", {6, 0}, kForcesBoat, "D",
-         {"Pick Up Weapon?", "Pick Up Horse?"}, 5},
+        {"a horse with its weapon, two steps away", "A", "A", noBoat, kForcesHorse, "A", {"Pick Up Weapon?"}, 4, false},
+        {"a horse from a bordering territory", "B", "", noBoat, kForcesHorse, "B", {}, 0, false},
+        {"a weapon alone", "", "B", noBoat, kForcesWeapon, "B", {}, 0, false},
+        {"a boat with its load, from across the water, docked on the port it left", "D", "D", {6, 0}, kForcesBoat,
+         "D", {"Pick Up Weapon?", "Pick Up Horse?"}, 5, true},
         {"a boat with its load, from a bordering territory", "G", "G", {0, 3}, kForcesBoat, "G",
-         {"Pick Up Weapon?", "Pick Up Horse?"}, 1},
+         {"Pick Up Weapon?", "Pick Up Horse?"}, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +214,7 @@ TEST_F(AttackPlanning, ReplanGivesBackWhatWasBrought) {
         if (c.boat.x >= 0) putBoat(c.home, c.boat.x, c.boat.y);
         const std::string before = mapAndCounts();
         int strengthBefore = -1, strengthAfter = -1;
-        bool offeredAgain = true;
+        bool offeredAgain = true, dockedOnItsOwnPort = false;
         Steps steps;
         steps.on(Steps::prompt(kAttackWherePrompt), clickOn("C"))
             .on(Steps::text("Bring Forces"),
@@ -233,6 +236,9 @@ TEST_F(AttackPlanning, ReplanGivesBackWhatWasBrought) {
                 [&] {
                     strengthAfter = g().fight->overallAttackingScore;
                     offeredAgain = hl::FrameShowsText("Bring Forces");
+                    const TShipment& s = *g().shipment;
+                    dockedOnItsOwnPort = s.boatShipped == 1 && s.bFinalTileX == s.bOrigTileX &&
+                                         s.bFinalTileY == s.bOrigTileY;
                     Steps::clickIn(planningBox(kReplanButton))();
                 })
             .on(Steps::prompt(kAttackWherePrompt), Steps::clickIn(attackWhereCancelBox()));
@@ -241,6 +247,7 @@ TEST_F(AttackPlanning, ReplanGivesBackWhatWasBrought) {
         EXPECT_TRUE(steps.done());
         EXPECT_EQ(c.added, strengthAfter - strengthBefore);
         EXPECT_FALSE(offeredAgain);
+        EXPECT_EQ(c.dockedOnItsOwnPort, dockedOnItsOwnPort);
         EXPECT_EQ(before, mapAndCounts());
         EXPECT_TRUE(landShows("C", player(1).colour));
         expectRecordsClear();
