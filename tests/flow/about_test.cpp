@@ -1,4 +1,8 @@
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "flow/about_screen.h"
 #include "support/flow_screen_fixture.h"
@@ -71,6 +75,62 @@ TEST_F(AboutPages, AMissingFileShowsNothing) {
     showReadme("no-such-readme.txt");
     EXPECT_EQ(hl::FrameNumber(), 0);
     EXPECT_EQ(plays("incbin::pageTurn.wav"), 0);
+}
+
+TEST_F(AboutPages, TheShippedTextStaysInsideItsPages) {
+    // The text is drawn in a proportional font without wrapping: a line that
+    // is too wide runs off the page, and columns lined up with spaces come
+    // out ragged. A heading keeps at least one line of its text on its page.
+    std::vector<std::string> lines;
+    std::ifstream in(VELMARAN_SOURCE_DIR "/assets/readme.txt");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    constexpr int kLinesAPage = 27;
+    constexpr int kPageX = 150, kLineX = 165;
+    // As much room on the right of the page as on the left.
+    const int right = kPageX + plat::ImageWidth(g().gameInfo->aboutBackground) - (kLineX - kPageX);
+    setFontSize(18);
+    auto heading = [](const std::string& line) {
+        bool letter = false;
+        for (unsigned char c : line) {
+            if (std::islower(c)) return false;
+            letter |= std::isupper(c) != 0;
+        }
+        return letter;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + lines[i]);
+        EXPECT_LE(kLineX + plat::TextWidth(lines[i]), right);
+        EXPECT_EQ(lines[i].find("  "), std::string::npos) << "spaces that line up a column";
+        if (!heading(lines[i])) continue;
+        std::size_t next = i + 1;
+        while (next < lines.size() && lines[next].empty()) ++next;
+        EXPECT_TRUE(next < lines.size() && next / kLinesAPage == i / kLinesAPage) << "a heading alone at the foot";
+    }
+    setFontSize(32);
+
+    // Drawn, no ink reaches into that margin, up to the rule drawn around
+    // the page (the page's ragged edge lets the cover show beyond it). Every
+    // page is kept for a look.
+    const int rule = kPageX + plat::ImageWidth(g().gameInfo->aboutBackground) - 9;
+    const int pages = (static_cast<int>(lines.size()) + kLinesAPage - 1) / kLinesAPage;
+    for (int i = 1; i <= pages; ++i) hl::Click(400, 300, hl::When::AtTime(1000 * i));
+    const std::filesystem::path dir = std::filesystem::path(VELMARAN_BINARY_DIR) / "frames";
+    std::filesystem::create_directories(dir);
+    int shown = 0;
+    hl::OnFlip([&](int) {
+        ++shown;
+        hl::SaveFrame((dir / ("about_page_" + std::to_string(shown) + ".png")).string());
+        int ink = 0;
+        for (int y = 65; y < 65 + kLinesAPage * 17; ++y)
+            for (int x = right; x < rule; ++x) {
+                const hl::Rgba p = hl::Pixel(x, y);
+                ink += p.r < 60 && p.g < 60 && p.b < 60;
+            }
+        EXPECT_EQ(ink, 0) << "page " << shown;
+    });
+    showReadme(VELMARAN_SOURCE_DIR "/assets/readme.txt");
+    EXPECT_EQ(shown, pages);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // A full game frame on a shipped map, saved as a picture and checked at key
 // places: an owned tile, a city, the blinking highlight, a boat, the side
-// panel's title and the turn-order column.
+// panel's title and the turn-order column, also under each bottom panel.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "model/font_size.h"
+#include "phases/conquest_phase.h"
+#include "phases/development_menu.h"
+#include "phases/shipment_phase.h"
+#include "phases/unit_shipment.h"
 #include "platform/headless.h"
 #include "screens/frame_renderer.h"
+#include "screens/own_panel.h"
 #include "support/frame_region.h"
 #include "support/game_fixture.h"
 #include "support/game_scene.h"
@@ -168,6 +174,74 @@ TEST_F(FullFrame, DevelopmentFrameOnTheVelmaranMap) {
     int blueish = 0;
     for (const auto& p : captureRegion(276, 485, 100, 18).pixels) blueish += p.b > 150 && p.r < 120;
     EXPECT_GT(blueish, 20);
+}
+
+TEST_F(FullFrame, BottomPanelsLeaveTheTurnOrderColumnWhole) {
+    // The panels are drawn after the column, over the bottom left of the
+    // HUD, so their frame has to keep clear of the shields and of the frame
+    // around the player whose turn it is.
+    TGameText& t = *g().gameText;
+    t.clearTxt();
+    t.infoBoxTxt.clear();
+    t.infoBoxTxt2.clear();
+    t.showMouseHand = 0;
+    auto turnFrame = [](const Tplayer& player) {
+        Frame frame = playerFrame(player);
+        frame.flip = false;
+        return frame;
+    };
+    struct Panel {
+        const char* name;
+        std::function<void(const Tplayer&)> draw;
+    };
+    const Panel panels[] = {
+        {"development",
+         [&](const Tplayer& player) {
+             showStockInPanel(player);
+             developmentButtons().writeLines();
+             Frame frame = turnFrame(player);
+             frame.bottomPanel = BottomPanel::Development;
+             frame.draw();
+             t.clearTxt();
+         }},
+        {"production",
+         [&](const Tplayer& player) {
+             showStockInPanel(player);
+             Frame frame = turnFrame(player);
+             frame.bottomPanel = BottomPanel::Production;
+             frame.draw();
+         }},
+        {"shipment",
+         [](const Tplayer& player) {
+             shipmentFrame(player).draw();
+             drawOwnPanel(shipmentPanel(player, kShipmentTitle, 282), turnButtons());
+         }},
+        {"conquest",
+         [&](const Tplayer& player) {
+             Frame frame = turnFrame(player);
+             frame.messageLines = false;
+             frame.draw();
+             const Rgb colour = colourOf(player);
+             drawOwnPanel({.title = kConquestTitle, .x = 282, .y = 485, .tint = colour, .colour = colour},
+                          conquestButtons(1));
+         }},
+    };
+    // The column as drawn alone over the HUD, the turn frame over `player`.
+    auto placeOf = [](const Tplayer& p) { return 483 + 29 * (p.currentSequence - 1); };
+    for (const Panel& panel : panels) {
+        for (const auto& player : g().playerList.Walk()) {
+            SCOPED_TRACE(std::string(panel.name) + ", " + player->colour + "'s turn");
+            panel.draw(*player);
+            save((std::string("panel_") + panel.name + "_" + player->colour + ".png").c_str());
+            const FrameRegion column = captureRegion(8, 483, 28, 115);
+
+            plat::Cls();
+            plat::DrawImage(t.hud, 0, 0, 0);
+            for (const auto& p : g().playerList.Walk()) p->drawSequence(8, placeOf(*p));
+            plat::DrawImage(g().gameInfo->playerHighlight, 8, static_cast<float>(placeOf(*player)), 0);
+            EXPECT_TRUE(column == captureRegion(8, 483, 28, 115));
+        }
+    }
 }
 
 }  // namespace
