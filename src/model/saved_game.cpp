@@ -281,8 +281,8 @@ bool validate(const SaveContents& s, Refusal& why) {
         if (!isPlayerColour(text(t, 3)))
             return why.refuse(s.territories, i + 1,
                               expected("the colour", quoted(text(t, 3)), "one of the game's colours"));
-        const std::string& ownerColour =
-            num(t, 2) < 0 ? std::string() : text(s.players.records[static_cast<std::size_t>(num(t, 2))], 3);
+        const int owner = num(t, 2);
+        const std::string ownerColour = owner < 0 ? "" : text(s.players.records[static_cast<std::size_t>(owner)], 3);
         if (text(t, 3) != ownerColour)
             return why.refuse(s.territories, i + 1,
                               expected("the colour", quoted(text(t, 3)), "the owner's, " + quoted(ownerColour)));

@@ -84,11 +84,10 @@ void showPictureAgainIfDue() {
     if (!s.presented) return;
     if (headlessMode()) {
         s.windowPictureLost = false;
-    } else {
-        if (!s.renderer || !s.target) return;
+        s.shownAgainAt.push_back(now());
+    } else if (s.renderer && s.target) {
         presentFrame(false);
     }
-    s.shownAgainAt.push_back(now());
 }
 
 void frameToWindow(int wx, int wy, int& fx, int& fy) {

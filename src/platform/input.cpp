@@ -293,15 +293,23 @@ void resetEvents() {
 
 using namespace detail;
 
-void Poll() {
-    State& s = S();
+namespace {
+// Takes in what has happened meanwhile (the scripted input now due, or the
+// window system's events) and answers the window's needs.
+void pumpEvents() {
     if (headlessMode()) {
         deliverDueScript();
-    } else if (s.initialised) {
+    } else if (S().initialised) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) applyInputEvent(e);
     }
     showPictureAgainIfDue();
+}
+}  // namespace
+
+void Poll() {
+    State& s = S();
+    pumpEvents();
     // The window's close button ends the program wherever the game waits; a
     // saved game is never half written, since saving does not poll.
     if (s.terminateRequested) {
@@ -474,18 +482,16 @@ void detail::waitUntil(std::int64_t until) {
         // Scripted input that falls due meanwhile arrives at its own time.
         while (!s.script.empty() && s.script.front().when.frame < 0 && s.script.front().when.time <= until) {
             s.virtualNow = std::max(s.virtualNow, s.script.front().when.time);
-            deliverDueScript();
-            showPictureAgainIfDue();
+            pumpEvents();
         }
         s.virtualNow = std::max(s.virtualNow, until);
         return;
     }
     for (;;) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) applyInputEvent(e);
-        showPictureAgainIfDue();
+        pumpEvents();
         const std::int64_t left = until - now();
         if (left <= 0) return;
+        SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(left))) applyInputEvent(e);
     }
 }

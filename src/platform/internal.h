@@ -134,7 +134,7 @@ struct State {
     int fontsLoaded = 0;
     bool drawingOff = false;
     // The window as the player would see it: its picture lost while hidden,
-    // and the times it was given its picture again.
+    // and the virtual times it was given its picture again (headless).
     bool windowPictureLost = false;
     std::vector<std::int64_t> shownAgainAt;
     // The texts drawn, when a test asks for them: those of the frame being
